@@ -1,0 +1,31 @@
+#include "engine/Component.h"
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace tf {
+
+Component::~Component() { StopAllRoutines(); }
+
+Transform& Component::transform() const { return owner->transform; }
+World& Component::world() const { return owner->world(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!owner) return {};
+    // Forget routines that have ended so the list stays as long as what runs.
+    if (routines.size() >= 16 && routines.size() == routines.capacity()) {
+        std::erase_if(routines, [](const RoutineHandle& h) { return !h.IsRunning(); });
+    }
+    RoutineHandle h = owner->world().scheduler.Start(std::move(routine));
+    if (h.IsRunning()) routines.push_back(h);
+    return h;
+}
+
+void Component::StopAllRoutines() {
+    // Stopping may end routines that start others; take the list first.
+    std::vector<RoutineHandle> running;
+    running.swap(routines);
+    for (RoutineHandle& h : running) h.Stop();
+}
+
+}  // namespace tf

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
+
+namespace tf {
+
+class SceneObject;
+class World;
+struct Transform;
+
+// Maps template objects to their copies while a tree is being copied, so that a
+// component that refers to an object inside its own tree can point at the copy.
+using CloneMap = std::unordered_map<const SceneObject*, SceneObject*>;
+
+// Base of everything attached to a scene object: unit logic, widgets, effects.
+// A component owns its routines: stopping them, or destroying the object, cancels them.
+class Component {
+public:
+    Component() = default;
+    Component(const Component& o) : enabled(o.enabled), wantsUpdate(o.wantsUpdate), wantsLateUpdate(o.wantsLateUpdate) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapReferences(const CloneMap&) {}
+
+    // Lifecycle, grouped as the frame runs them.
+    virtual void Awake() {}       // once, when the object enters the scene
+    virtual void Start() {}       // once, before the first frame update it takes part in
+    virtual void Update() {}      // every frame, if wantsUpdate
+    virtual void LateUpdate() {}  // every frame after routines and tweens, if wantsLateUpdate
+    virtual void OnDestroy() {}
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    SceneObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    World& world() const;
+    bool HasOwner() const { return owner != nullptr; }
+
+    bool enabled = true;
+
+protected:
+    // Set in a subclass constructor to take part in the frame updates.
+    bool wantsUpdate = false;
+    bool wantsLateUpdate = false;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* owner = nullptr;
+    std::vector<RoutineHandle> routines;
+    bool started = false;
+    bool awoken = false;
+};
+
+// Gives a component type its copy operation: class Foo : public ComponentOf<Foo> {...}.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace tf

@@ -1,0 +1,28 @@
+#include "engine/GameTime.h"
+
+#include <cmath>
+
+namespace tf {
+
+int64_t GameTime::ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * kMicros)); }
+
+void GameTime::Step(double deltaSeconds) {
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    const double real = deltaSeconds * kMicros + realCarry;
+    const int64_t realStep = static_cast<int64_t>(std::llround(real));
+    realCarry = real - static_cast<double>(realStep);
+    realMicros += realStep;
+
+    const int64_t before = gameMicros;
+    if (scale > 0.f) {
+        const double game = deltaSeconds * static_cast<double>(scale) * kMicros + gameCarry;
+        const int64_t gameStep = static_cast<int64_t>(std::llround(game));
+        gameCarry = game - static_cast<double>(gameStep);
+        gameMicros += gameStep;
+    }
+    lastDelta = static_cast<float>(gameMicros - before) / kMicros;
+    lastUnscaledDelta = static_cast<float>(deltaSeconds);
+    ++frames;
+}
+
+}  // namespace tf

@@ -1,0 +1,57 @@
+#pragma once
+#include <cmath>
+
+namespace tf {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    Vec2 operator*(float s) const { return {x * s, y * s}; }
+    bool operator==(const Vec2&) const = default;
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    bool operator==(const Vec3&) const = default;
+    Vec2 xy() const { return {x, y}; }
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+    static Color White() { return {1, 1, 1, 1}; }
+    static Color Black(float a = 1) { return {0, 0, 0, a}; }
+    static Color Clear() { return {0, 0, 0, 0}; }
+};
+
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+inline Color Lerp(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+// Distances between units are measured on the battle plane: x and y only.
+inline float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Moves `from` toward `to` by at most `maxStep`.
+inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+    Vec3 d = to - from;
+    float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (len <= maxStep || len == 0.f) return to;
+    return from + d * (maxStep / len);
+}
+
+// Column-major affine 4x4 (translation in m[12..14]).
+struct Mat4 {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    static Mat4 TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s);
+    Mat4 operator*(const Mat4& o) const;
+    Vec3 TransformPoint(Vec3 p) const;
+    Mat4 Inverse() const;
+};
+
+}  // namespace tf

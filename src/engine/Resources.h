@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tf {
+
+// Pictures and texts by path under assets/.
+class Resources {
+public:
+};
+
+}  // namespace tf

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "engine/Coroutine.h"
+#include "engine/FramePool.h"
+
+namespace tf {
+
+class Scheduler;
+constexpr uint32_t kNoTask = 0xffffffffu;
+
+// A timed routine: a coroutine that sequences game rules with waits.
+//   Routine Blink() { while (true) { co_await Wait(0.6f); ... } }
+// A Routine does nothing until a component starts it (Component::StartRoutine).
+// Awaiting a Routine from another one runs it as a sub-step of the caller.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Handle = coro::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        Scheduler* scheduler = nullptr;
+        uint32_t task = kNoTask;
+        coro::coroutine_handle<> continuation;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        // Game rules have no exceptions; one escaping a routine is a programming error.
+        void unhandled_exception() noexcept { std::terminate(); }
+
+        static void* operator new(std::size_t n) { return FramePool::Allocate(n); }
+        static void operator delete(void* p, std::size_t n) noexcept { FramePool::Release(p, n); }
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle(h) {}
+    Routine(Routine&& o) noexcept : handle(std::exchange(o.handle, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle = std::exchange(o.handle, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool Valid() const { return static_cast<bool>(handle); }
+    Handle Release() { return std::exchange(handle, {}); }
+
+    // co_await child: runs the child inside the current routine, resumes after it ends.
+    bool await_ready() const noexcept { return !handle || handle.done(); }
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    void Reset() {
+        if (handle) handle.destroy();
+        handle = {};
+    }
+    Handle handle;
+};
+
+// Awaitables. Each must be awaited from inside a started Routine.
+struct WaitAwaiter {
+    int64_t micros;
+    bool realTime;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Waits `seconds` of game time (scaled; never elapses while the time scale is 0).
+// A wait of zero or less resumes on the next frame.
+WaitAwaiter Wait(double seconds);
+// Waits one frame.
+WaitAwaiter NextFrame();
+// Waits `seconds` of real time, regardless of the time scale.
+WaitAwaiter WaitRealtime(double seconds);
+
+}  // namespace tf

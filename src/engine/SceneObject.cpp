@@ -1,0 +1,121 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/World.h"
+
+namespace tf {
+
+// ---- Transform
+
+Transform* Transform::parent() const { return owner->parentObj ? &owner->parentObj->transform : nullptr; }
+int Transform::childCount() const { return owner->childCount(); }
+Transform& Transform::GetChild(int index) const { return owner->GetChild(index)->transform; }
+
+Mat4 Transform::WorldMatrix() const {
+    Mat4 m = LocalMatrix();
+    for (SceneObject* p = owner->parentObj; p; p = p->parentObj) m = p->transform.LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Transform::position() const {
+    if (!owner->parentObj) return localPosition;
+    return owner->parentObj->transform.WorldMatrix().TransformPoint(localPosition);
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (!owner->parentObj) {
+        localPosition = world;
+        return;
+    }
+    localPosition = owner->parentObj->transform.WorldMatrix().Inverse().TransformPoint(world);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale;
+    for (SceneObject* p = owner->parentObj; p; p = p->parentObj) {
+        s.x *= p->transform.localScale.x;
+        s.y *= p->transform.localScale.y;
+        s.z *= p->transform.localScale.z;
+    }
+    return s;
+}
+
+float Transform::worldRotationZ() const {
+    const Mat4 m = WorldMatrix();
+    return std::atan2(m.m[1], m.m[0]) * 180.f / 3.14159265358979f;
+}
+
+// ---- ObjectRef
+
+ObjectRef::ObjectRef(const SceneObject* o) {
+    if (o) {
+        world = o->owner;
+        index = o->index;
+        gen = o->gen;
+    }
+}
+
+SceneObject* ObjectRef::Get() const { return world ? world->Resolve(index, gen) : nullptr; }
+
+// ---- SceneObject
+
+SceneObject::SceneObject(World& world, std::string name) : name(std::move(name)), owner(&world) {
+    transform.owner = this;
+}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parentObj)
+        if (!o->active) return false;
+    return true;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
+    if (newParent == parentObj) return;
+    for (SceneObject* p = newParent; p; p = p->parentObj)
+        if (p == this) return;  // would make a cycle
+    const Vec3 worldPos = transform.position();
+    if (parentObj) std::erase(parentObj->children, this);
+    parentObj = newParent;
+    if (newParent) newParent->children.push_back(this);
+    if (worldPositionStays) transform.SetPosition(worldPos);
+}
+
+SceneObject* SceneObject::GetChild(int i) const {
+    if (i < 0 || i >= childCount()) return nullptr;
+    return children[static_cast<std::size_t>(i)];
+}
+
+SceneObject* SceneObject::ChildWithTag(const std::string& t) const {
+    for (SceneObject* c : children)
+        if (c->tag == t) return c;
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindInChildren(const std::string& childName) const {
+    for (SceneObject* c : children) {
+        if (c->name == childName) return c;
+        if (SceneObject* f = c->FindInChildren(childName)) return f;
+    }
+    return nullptr;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+    c->owner = this;
+    Component* raw = c.get();
+    components.push_back(std::move(c));
+    if (!isTemplate) {
+        owner->RegisterComponent(raw);
+        raw->awoken = true;
+        raw->Awake();
+    }
+}
+
+void SceneObject::StopAllRoutines() {
+    for (auto& c : components) c->StopAllRoutines();
+}
+
+}  // namespace tf

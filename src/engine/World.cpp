@@ -1,0 +1,220 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace tf {
+
+World::World() = default;
+
+World::~World() {
+    // Routines first: their frames may refer to objects.
+    scheduler.StopAll();
+    for (auto& s : slots)
+        if (s)
+            for (auto& c : s->components) c->StopAllRoutines();
+    slots.clear();
+}
+
+SceneObject& World::NewObject(std::string name, bool asTemplate) {
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
+        generations.push_back(1);
+    }
+    slots[index] = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& o = *slots[index];
+    o.index = index;
+    o.gen = generations[index];
+    o.isTemplate = asTemplate;
+    ++liveObjects;
+    return o;
+}
+
+SceneObject& World::Create(std::string name, SceneObject* parent) {
+    SceneObject& o = NewObject(std::move(name), parent && parent->isTemplate);
+    if (parent) o.SetParent(parent, false);
+    return o;
+}
+
+SceneObject& World::CreateTemplate(std::string name) { return NewObject(std::move(name), true); }
+
+SceneObject* World::Resolve(uint32_t index, uint32_t gen) const {
+    if (index >= slots.size() || generations[index] != gen) return nullptr;
+    return slots[index].get();
+}
+
+SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, CloneMap& map, bool asTemplate) {
+    SceneObject& copy = NewObject(original.name, asTemplate);
+    map[&original] = &copy;
+    copy.tag = original.tag;
+    copy.active = original.active;
+    copy.transform.localPosition = original.transform.localPosition;
+    copy.transform.localEulerAngles = original.transform.localEulerAngles;
+    copy.transform.localScale = original.transform.localScale;
+    if (parent) {
+        copy.parentObj = parent;
+        parent->children.push_back(&copy);
+    }
+    for (const auto& c : original.components) {
+        std::unique_ptr<Component> cc = c->Clone();
+        cc->owner = &copy;
+        cc->routines.clear();
+        cc->started = false;
+        cc->awoken = false;
+        copy.components.push_back(std::move(cc));
+    }
+    for (const SceneObject* ch : original.children) CopyTree(*ch, &copy, map, asTemplate);
+    return copy;
+}
+
+void World::AwakeTree(SceneObject& o) {
+    for (auto& c : o.components) {
+        RegisterComponent(c.get());
+        c->awoken = true;
+        c->Awake();
+    }
+    for (SceneObject* ch : std::vector<SceneObject*>(o.children)) AwakeTree(*ch);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
+    CloneMap map;
+    const bool asTemplate = parent && parent->isTemplate;
+    SceneObject& root = CopyTree(original, parent, map, asTemplate);
+    for (auto& [from, to] : map)
+        for (auto& c : to->components) c->RemapReferences(map);
+    if (!asTemplate) AwakeTree(root);
+    return root;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, Vec3 position, Vec3 eulerAngles, SceneObject* parent) {
+    CloneMap map;
+    const bool asTemplate = parent && parent->isTemplate;
+    SceneObject& root = CopyTree(original, parent, map, asTemplate);
+    root.transform.SetPosition(position);
+    root.transform.localEulerAngles = eulerAngles;
+    for (auto& [from, to] : map)
+        for (auto& c : to->components) c->RemapReferences(map);
+    if (!asTemplate) AwakeTree(root);
+    return root;
+}
+
+void World::RegisterComponent(Component* c) {
+    pendingStart.push_back(c);
+    if (c->wantsUpdate) updaters.push_back(c);
+    if (c->wantsLateUpdate) lateUpdaters.push_back(c);
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || object->destroyRequested) return;
+    object->destroyRequested = true;
+    pendingDestroy.push_back(object);
+}
+
+std::vector<SceneObject*> World::FindObjectsWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (const auto& s : slots)
+        if (s && !s->isTemplate && s->tag == tag && s->activeInHierarchy()) out.push_back(s.get());
+    return out;
+}
+
+SceneObject* World::Find(const std::string& name) const {
+    for (const auto& s : slots)
+        if (s && !s->isTemplate && s->name == name && s->activeInHierarchy()) return s.get();
+    return nullptr;
+}
+
+void World::Frame(double deltaSeconds) {
+    time.Step(deltaSeconds);
+
+    // Start before the first update; components added during this frame start next frame.
+    std::vector<Component*> starting;
+    starting.swap(pendingStart);
+    for (Component* c : starting) {
+        if (c->started) continue;
+        if (!c->owner || c->owner->destroyRequested) continue;
+        if (!c->owner->activeInHierarchy() || !c->enabled) {
+            pendingStart.push_back(c);  // starts once it is shown and enabled
+            continue;
+        }
+        c->started = true;
+        c->Start();
+    }
+
+    // Updaters registered during the walk take part from the next frame.
+    const std::size_t n = updaters.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updaters[i];
+        if (c && c->started && c->enabled && !c->owner->destroyRequested && c->owner->activeInHierarchy()) c->Update();
+    }
+    scheduler.RunDue();
+    tweens.Step();
+    physics.Step();
+    const std::size_t m = lateUpdaters.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        Component* c = lateUpdaters[i];
+        if (c && c->started && c->enabled && !c->owner->destroyRequested && c->owner->activeInHierarchy())
+            c->LateUpdate();
+    }
+    FlushDestroyed();
+    input.EndFrame();
+}
+
+void World::RunFrames(int n, double frameTime) {
+    for (int i = 0; i < n; ++i) Frame(frameTime);
+}
+
+void World::RunFor(double gameSeconds, double frameTime) {
+    const int64_t end = time.NowMicros() + GameTime::ToMicros(gameSeconds);
+    // Bounded so a paused game (time scale 0) cannot hang a test.
+    const int64_t realLimit = time.RealNowMicros() + GameTime::ToMicros(gameSeconds * 1000 + 10);
+    while (time.NowMicros() < end && time.RealNowMicros() < realLimit) Frame(frameTime);
+}
+
+void World::DestroyNow(SceneObject* o) {
+    for (SceneObject* ch : std::vector<SceneObject*>(o->children)) DestroyNow(ch);
+    for (auto& c : o->components) {
+        c->StopAllRoutines();
+        if (c->awoken) c->OnDestroy();
+        c->StopAllRoutines();
+    }
+    for (auto& c : o->components) {
+        std::replace(updaters.begin(), updaters.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(lateUpdaters.begin(), lateUpdaters.end(), c.get(), static_cast<Component*>(nullptr));
+        std::erase(pendingStart, c.get());
+    }
+    updaterListsDirty = true;
+    tweens.KillAllOn(o);
+    const uint32_t idx = o->index;
+    ++generations[idx];
+    freeSlots.push_back(idx);
+    --liveObjects;
+    slots[idx].reset();
+}
+
+void World::FlushDestroyed() {
+    while (!pendingDestroy.empty()) {
+        std::vector<ObjectRef> batch;
+        batch.swap(pendingDestroy);
+        // Detach every requested object first, so each goes exactly once even when
+        // a parent and its child were both requested.
+        for (ObjectRef& r : batch) {
+            SceneObject* o = r.Get();
+            if (!o) continue;
+            if (o->parentObj) std::erase(o->parentObj->children, o);
+            o->parentObj = nullptr;
+        }
+        for (ObjectRef& r : batch)
+            if (SceneObject* o = r.Get()) DestroyNow(o);
+    }
+    if (updaterListsDirty) {
+        std::erase(updaters, nullptr);
+        std::erase(lateUpdaters, nullptr);
+        updaterListsDirty = false;
+    }
+}
+
+}  // namespace tf

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/GameTime.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scheduler.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Tweens.h"
+
+namespace tf {
+
+class Camera;
+
+// One running game: the scene objects and the engine services they use.
+// Nothing here is global; every component reaches its world through its object.
+//
+// A frame: input (fed by the frontend before Frame), component updates, due routines,
+// tweens, late updates, then the deferred destroys. Drawing happens after Frame.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- objects
+    SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    // A template is never shown, updated or found by tag; Instantiate copies it.
+    SceneObject& CreateTemplate(std::string name);
+    SceneObject& Instantiate(const SceneObject& original, Vec3 position, Vec3 eulerAngles,
+                             SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Deferred to the end of the frame; the object and its children go together.
+    void Destroy(SceneObject* object);
+    SceneObject* Resolve(uint32_t index, uint32_t gen) const;
+    // Every shown object with the tag, in creation order.
+    std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
+    SceneObject* Find(const std::string& name) const;
+    std::size_t ObjectCount() const { return liveObjects; }
+
+    // ---- frame
+    void Frame(double deltaSeconds);
+    void RunFrames(int n, double frameTime = 1.0 / 60.0);
+    void RunFor(double gameSeconds, double frameTime = 1.0 / 60.0);
+    template <class Pred>
+    bool RunUntil(Pred done, double limitSeconds, double frameTime = 1.0 / 60.0) {
+        const int64_t limit = time.RealNowMicros() + GameTime::ToMicros(limitSeconds);
+        while (!done()) {
+            if (time.RealNowMicros() >= limit) return false;
+            Frame(frameTime);
+        }
+        return true;
+    }
+
+    // ---- services
+    Log log;
+    GameTime time;
+    Scheduler scheduler{time};
+    Random random;
+    Screen screen;
+    Input input;
+    Tweens tweens{*this};
+    Physics2D physics{*this};
+    Audio audio;
+    Resources resources;
+    Camera* mainCamera = nullptr;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    SceneObject& NewObject(std::string name, bool asTemplate);
+    SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, CloneMap& map, bool asTemplate);
+    void RegisterComponent(Component* c);
+    void AwakeTree(SceneObject& o);
+    void FlushDestroyed();
+    void DestroyNow(SceneObject* o);
+
+    std::vector<std::unique_ptr<SceneObject>> slots;
+    std::vector<uint32_t> generations;
+    std::vector<uint32_t> freeSlots;
+    std::size_t liveObjects = 0;
+    std::vector<ObjectRef> pendingDestroy;
+    std::vector<Component*> updaters, lateUpdaters, pendingStart;
+    bool updaterListsDirty = false;
+};
+
+}  // namespace tf

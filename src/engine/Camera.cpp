@@ -1,0 +1,29 @@
+#include "engine/Camera.h"
+
+#include "engine/World.h"
+
+namespace tf {
+
+void Camera::Awake() {
+    if (!world().mainCamera) world().mainCamera = this;
+}
+
+void Camera::OnDestroy() {
+    if (world().mainCamera == this) world().mainCamera = nullptr;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
+    const Screen& s = world().screen;
+    const Vec3 c = transform().position();
+    const float pixelsPerUnit = s.height / (2.f * orthographicSize);
+    return {(p.x - c.x) * pixelsPerUnit + s.width * 0.5f, (p.y - c.y) * pixelsPerUnit + s.height * 0.5f, p.z - c.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 p) const {
+    const Screen& s = world().screen;
+    const Vec3 c = transform().position();
+    const float unitsPerPixel = 2.f * orthographicSize / s.height;
+    return {(p.x - s.width * 0.5f) * unitsPerPixel + c.x, (p.y - s.height * 0.5f) * unitsPerPixel + c.y, p.z + c.z};
+}
+
+}  // namespace tf

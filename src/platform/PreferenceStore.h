@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tf {
+
+// The player's whole profile: int (32-bit), float (32-bit) and text values under
+// case-sensitive keys. An absent key (or one stored as another kind) reads as the
+// default: 0, 0.0 or "". A write is seen by every later read at once.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual int32_t GetInt(const std::string& key, int32_t absent = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float absent = 0.f) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& absent = "") const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+    // Removes every key of the game (the first-run reset).
+    virtual void DeleteAll() = 0;
+    // Asks for the values to reach permanent storage now.
+    virtual void Save() = 0;
+};
+
+}  // namespace tf

@@ -1,0 +1,150 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/RoutineHandle.h"
+#include "engine/SceneObject.h"
+#include "engine/Widgets.h"
+
+namespace tf {
+
+class BattleLogic;
+
+// A fighter on the battle field: the player's heroes, the enemies and every unit an
+// ability creates. Ability kinds derive from it (Hero_Cold, Hero_RoundKick, ...).
+class HeroLogic : public ComponentOf<HeroLogic> {
+public:
+    enum class Person : int32_t { hero = 0, enemy = 1 };
+    enum class Rarity : int32_t { commonCard = 0, rareCard = 1, epicCard = 2 };
+    enum class heroType : int32_t { archer = 0, melee = 1, wizard = 2 };
+    enum class Faction : int32_t { human = 0, undead = 1, demon = 2, neutral = 3 };
+    enum class TargetCast : int32_t { enemy = 0, friend_ = 1 };
+
+    HeroLogic();
+    ~HeroLogic() override;
+
+    // ---- virtual operations, in slot order
+    virtual void SetupStartLife();
+    virtual void SetupStartAbility();
+    virtual Routine HurtOff(bool isHurt);
+    virtual Routine UseAttack();
+    virtual Routine UseDistanceAttack();
+    virtual Routine DamageNumber(int amount, Color color, bool isHeal);
+    virtual Routine UseAbility();
+    virtual Routine SetupTarget();
+
+    // ---- template settings and battle state, in declaration order
+    float speed = 1;
+    int allLife = 10;
+    int curLife = 0;
+    float attackDistance = 1;
+    float attackDelay = 3;
+    int attackDamageMax = 1;
+    float attackTime = 0.4f;
+    float abilityDistance = 1;
+    float abilityDelay = 5;
+    int abilityDamage = 1;
+    float abilityTime = 0.4f;
+    float hurtTime = 0.4f;
+    float curAbilityDelay = 0;
+    float curAttackDelay = 0;
+
+    bool nowIsFire = false;
+    bool nowIsCold = false;
+    bool nowIsPoison = false;
+    bool nowIsLightning = false;
+    bool nowIsStun = false;
+    bool nowIsHypnosis = false;
+    bool nowIsEvasion = false;
+    bool nowIsDamageBack = false;
+    bool nowIsBerserk = false;
+    bool nowIsMotivation = false;
+    bool nowIsDouble = false;
+    bool nowIsShieldUp = false;
+    bool nowIsRage = false;
+    bool nowIsWeakness = false;
+    bool nowIsProvocation = false;
+    bool nowIsMirror = false;
+    bool nowIsAstral = false;
+    bool nowIsFear = false;
+
+    Ref<HeroLogic> targetAttack;
+    Ref<HeroLogic> targetAbility;
+
+    Picture* imgLife = nullptr;
+    Picture* imgLifeBack = nullptr;
+    Picture* timeAttack = nullptr;
+    Picture* timeCast = nullptr;
+
+    bool isLife = true;
+    std::vector<HeroLogic*> allHeroes;   // own side, this unit included
+    std::vector<HeroLogic*> allEnemies;  // the opposing side
+    BattleLogic* battle = nullptr;
+    float step = 0;
+    SceneObject* canvasLife = nullptr;
+    SceneObject* canvasTime = nullptr;
+    bool isCanAttackCast = true;
+    bool isDamage = false;
+    bool isCanRessurected = false;
+    bool isCanBeSkeleton = false;
+    int countHero = 0;
+
+    const SceneObject* audioTemplate = nullptr;
+    std::vector<AudioClip> attackSnd;
+    std::vector<AudioClip> abilitySnd;
+    const SceneObject* attackPrebab = nullptr;
+    const SceneObject* abilityPrebab = nullptr;
+
+    Person heroSide = Person::hero;
+    Rarity rarityCard = Rarity::commonCard;
+    heroType typeHero = heroType::archer;
+    Faction factionCard = Faction::human;
+    TargetCast targetForAttack = TargetCast::enemy;
+    TargetCast targetForAbility = TargetCast::enemy;
+
+    Transform* transformCached = nullptr;  // the unit's own transform ("transform")
+    float resistHero = 0;
+    Color damageColor{1, 0.7f, 0.7f, 1};
+    const SceneObject* damageNumberTemplate = nullptr;
+    Color damageNumberColorToEnemy{1, 1, 1, 1};
+    Color damageNumberColorToHero{0.9f, 0, 0.028f, 1};
+    Color damageNumberColorHeal{0.3f, 1, 0, 1};
+    Color damageNumberColor{};
+    Transform* damagePos = nullptr;
+    Animator* anim = nullptr;
+    std::vector<SpriteRenderer*> allSprites;
+    Material* material = nullptr;
+    Material newMat;
+    std::string hurtShader = "Hurt";
+    static constexpr const char* shaderColorName = "_Color";
+    int level = 5;
+    int percentLifeForLevel = 5;
+    int percentDamageForLevel = 5;
+    int percentAbilityForLevel = 5;
+    float percentAbilityDelayForLevel = 5;
+    float distanceToHalfDamage = 3;
+    bool isHalfDamage = false;
+    std::string personName;
+    std::string abilityName;
+    std::string abilityDiscription;
+    Vec2 startPosition{};
+    float abilityDelayInfo = 0;
+    Camera* cam = nullptr;
+    Vec3 screenPos{};
+    ObjectRef tempDamage;
+
+    RoutineHandle tempStun, tempRage, tempArmorUp, tempBerserk, tempEvasion, tempFear, tempPoison,
+        tempProvocation, tempAstral, tempMirror, tempHypnosis, tempMotivation, tempWeakness, tempDamageBack,
+        tempCold, tempFire, tempLightning;
+
+    float distanceTarget = 999;
+    Transform* body = nullptr;
+    bool isIdle = false;
+};
+
+}  // namespace tf

@@ -12,6 +12,8 @@ namespace tf {
 
 class HeroLogic;
 class MainMenu;
+class BattleObserver;
+struct Services;
 
 // Runs one battle round from set-up to the result window and decides where the game
 // goes next. Owns the round's units (through allHeroesGO / allEnemiesGO).
@@ -63,6 +65,10 @@ public:
     Component* moveHero = nullptr;  // the pre-battle placement controller
 
     MainMenu* menu = nullptr;
+
+    // ---- wiring (set by whoever builds the scene)
+    Services* services = nullptr;
+    BattleObserver* observer = nullptr;  // may be null: nobody listens
 };
 
 }  // namespace tf

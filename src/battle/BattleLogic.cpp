@@ -1,8 +1,64 @@
 #include "battle/BattleLogic.h"
 
+#include <cassert>
+
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "platform/Statistics.h"
+#include "profile/FirstRun.h"
+#include "profile/SaveKeys.h"
+
 namespace tf {
 
-BattleLogic::BattleLogic() = default;
+BattleLogic::BattleLogic() { wantsUpdate = true; }
 BattleLogic::~BattleLogic() = default;
+
+void BattleLogic::Initialise() {
+    if (initialised) return;
+    initialised = true;
+    ApplyRewardChances();
+    FirstRunReset(Prefs());
+    WriteDefaultPlacementIfUnset(Prefs(), cellBattle);
+    curSecondsOnLevel = secondsOnLevel;
+    cellEnemyMeleeTemp = cellEnemyMelee;
+    cellEnemyDistanceTemp = cellEnemyDistance;
+}
+
+void BattleLogic::Start() {
+    Initialise();
+    if (Read(Prefs(), SaveKeys::isTutorEnd) == 0 && menu) menu->OpenPrivacy();
+}
+
+void BattleLogic::Update() {
+    if (world().input.BackPressed()) {
+        if (menu) menu->isBot = false;
+        world().log.Info("Bot false");
+    }
+}
+
+PreferenceStore& BattleLogic::Prefs() const {
+    assert(services && services->prefs && "the scene wires the services before the controller runs");
+    return *services->prefs;
+}
+
+Random& BattleLogic::Rng() const { return world().random; }
+
+int BattleLogic::RandomInclusive(int a, int b) const { return Rng().Range(a, b + 1); }
+
+void BattleLogic::LogEvent(const std::string& name) {
+    if (services && services->stats) services->stats->LogEvent(name);
+}
+
+void BattleLogic::PlaySound(const AudioClip& clip) {
+    if (menu) menu->InstSound(clip);
+}
+
+void BattleLogic::HideMenuCanvas(bool hidden) {
+    if (!menu || !menu->canvas || menu->canvas->childCount() == 0) return;
+    Transform& first = menu->canvas->GetChild(0);
+    first.localScale = hidden ? Vec3{0, 0, 0} : startCanvas;
+}
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/RoutineHandle.h"
@@ -13,7 +14,20 @@ namespace tf {
 class HeroLogic;
 class MainMenu;
 class BattleObserver;
+class PreferenceStore;
+class Random;
+struct Camera;
 struct Services;
+
+// One enemy group: the unit templates an enemy of the group is drawn from.
+struct EnemiesOnLevel {
+    std::vector<const SceneObject*> enemiesOnLevel;
+};
+
+// A table of enemy groups (the campaign by tens digit, the prison by level).
+struct EnemiesInGame {
+    std::vector<EnemiesOnLevel> enemiesInGame;
+};
 
 // Runs one battle round from set-up to the result window and decides where the game
 // goes next. Owns the round's units (through allHeroesGO / allEnemiesGO).
@@ -22,11 +36,55 @@ public:
     BattleLogic();
     ~BattleLogic() override;
 
+    // The creation steps: the first-run reset, the default placement and the copies of the
+    // enemy positions. The scene builder calls it once its fields are wired; Start calls it
+    // if nobody did.
+    void Initialise();
+    void Start() override;
+    void Update() override;
+
+    // ---- the round
+    void StartBattle();
+    void DoubleSpeedRound();
+    void RoundWin();
+    void RoundLose();
+
+    // ---- leaving the round
+    void TakeReward();
+    void CloseReward();
+    void TakeRewardAndNextRound();
+    void TakeRewardAndRepeat();
+    void Restart();
+    void ToMainMenu();
+    void StopAllRoutines();
+
+    // ---- windows
+    void OpenWindow(SceneObject* window);
+    void CloseWindow(SceneObject* window);
+    void OpenSettings();
+    void CloseSettings();
+
+    // ---- level set-up
+    void SetupLevel();
+    void SetupItemsValueOnEnemy(int tempRarityItem, int tempEnemyCount);
+
+    // ---- rewards (hooks; filled in with the reward rules)
+    void ApplyRewardChances();
+    void SetupReward();
+    void SetupLoseGold();
+    void TakeRewarding();
+    void TakeRewardAds();
+    void SetupDoubleReward();
+
+    // Shows the clock value t (seconds); at t <= 0 the round ends.
+    void ShowTime(int t);
+
     // ---- round state (fields of the battle controller)
     std::vector<HeroLogic*> allHeroes, allEnemies;
     std::vector<HeroLogic*> allDiePersons, allDieHeroes, allDieEnemies;
     std::vector<SceneObject*> allHeroesGO, allEnemiesGO;
     std::vector<ObjectRef> allFlyWeapons;
+    std::vector<ObjectRef> allDamageNumber;
     std::vector<ObjectRef> tempPoolObjects;
     std::vector<SceneObject*> cellBattle;
     std::vector<SceneObject*> cellEnemyMelee, cellEnemyDistance;
@@ -64,11 +122,104 @@ public:
     SceneObject* rewardButtonAd_2 = nullptr;
     Component* moveHero = nullptr;  // the pre-battle placement controller
 
+    // ---- level set-up (scene data)
+    EnemiesInGame allEnemiesInGame;    // campaign groups, by the tens digit of Level
+    EnemiesInGame allEnemiesInPrison;  // prison groups, by LevelPrison
+    std::vector<const SceneObject*> allHeroesInGame;  // hero templates in roster order
+    std::vector<const SceneObject*> allHeroesInGameTemp;
+    std::vector<HeroLogic*> tempEnemies;  // enemies of this set-up, in creation order
+    Camera* cam = nullptr;                // the battle camera
+
+    Picture* backgroundBackDecor = nullptr;
+    Picture* backgroundBackLand = nullptr;
+    Picture* backgroundBattleground = nullptr;
+    Picture* backgroundFrontDecor = nullptr;
+    Picture* backgroundGroundDecor = nullptr;
+    // Sprite names per mode, five parallel lists each.
+    std::vector<std::string> backgroundBackDecorLevel, backgroundBackLandLevel, backgroundBattlegroundLevel,
+        backgroundFrontDecorLevel, backgroundGroundDecorLevel;
+    std::vector<std::string> backgroundBackDecorArena, backgroundBackLandArena, backgroundBattlegroundArena,
+        backgroundFrontDecorArena, backgroundGroundDecorArena;
+    std::vector<std::string> backgroundBackDecorPrison, backgroundBackLandPrison, backgroundBattlegroundPrison,
+        backgroundFrontDecorPrison, backgroundGroundDecorPrison;
+    int rndBackground = 0;
+
+    Label* nameEnemy = nullptr;
+    Label* nameHero = nullptr;
+    Label* roundInSettings = nullptr;
+
+    Color colorLifeHero{0.2f, 0.8f, 0.2f, 1};
+    Color colorBackLifeHero{0.1f, 0.25f, 0.1f, 1};
+    Color colorLifeEnemy{0.9f, 0.2f, 0.2f, 1};
+    Color colorBackLifeEnemy{0.3f, 0.08f, 0.08f, 1};
+
+    // ---- rewards (scene data)
+    int percentCrystal = 0;
+    int percentHero = 0, percentHeroRare = 0, percentHeroEpic = 0;
+    int percentItem = 0, percentItemMagic = 0, percentItemRare = 0, percentItemEpic = 0, percentItemLegendary = 0;
+    int rndHero = 0, rndItem = 0;
+    std::vector<std::string> allItemsHelms, allItemsArmor, allItemsBoots, allItemsWeapons, allItemsGloves,
+        allItemsRings;
+    Label* rewardGold_win = nullptr;
+    Label* rewardGold_lose = nullptr;
+    Label* rewardCrystal_win = nullptr;
+    SceneObject* rewardCrystalObject_win = nullptr;
+    SceneObject* rewardHero = nullptr;
+    SceneObject* rewardItem = nullptr;
+    Picture* heroBackground = nullptr;
+    Picture* heroIcon = nullptr;
+    Picture* itemBackground = nullptr;
+    Picture* itemIcon = nullptr;
+    Picture* itemBorder = nullptr;
+
     MainMenu* menu = nullptr;
 
     // ---- wiring (set by whoever builds the scene)
     Services* services = nullptr;
     BattleObserver* observer = nullptr;  // may be null: nobody listens
+
+private:
+    Routine BattleTimer();
+    Routine RoundWinDelay();
+    Routine RoundLoseDelay();
+    Routine StartMainMenu();
+    Routine ClearHeroesAndEnemies(bool isMenu);
+    Routine OpenWindowRoutine(SceneObject* window);
+    Routine CloseWindowRoutine(SceneObject* window);
+    Routine SetupLevelRoutine();
+
+    // Level set-up steps.
+    void SetupButtonsAndTitles();
+    void CreateSquad();
+    HeroLogic* CreateEnemy(const SceneObject& unitTemplate);
+    void GenerateCampaignEnemies();
+    void GeneratePrisonEnemies();
+    void GenerateArenaEnemies();
+    void BuildItemMirror(bool loseStreakRule);
+    void ReplayItemMirror(bool loseStreakRule);
+    void CopySquadItemsOnEnemies();
+    void LinkUnits();
+    void PlaceEnemies();
+
+    void LeaveAndSetupAgain(bool takeReward);
+    void HideMenuCanvas(bool hidden);
+    void LogEvent(const std::string& name);
+    void PlaySound(const AudioClip& clip);
+    void CancelWindowRoutine(SceneObject* window);
+
+    PreferenceStore& Prefs() const;
+    Random& Rng() const;
+    // A random integer from a to b, both ends possible.
+    int RandomInclusive(int a, int b) const;
+
+    bool initialised = false;
+    RoutineHandle setupRoutine;
+    bool roundDecided = false;  // a decision entry has run for this round
+    struct WindowRoutine {
+        ObjectRef window;
+        RoutineHandle handle;
+    };
+    std::vector<WindowRoutine> windowRoutines;
 };
 
 }  // namespace tf

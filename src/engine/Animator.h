@@ -6,13 +6,30 @@
 
 namespace tf {
 
-// Plays named animation states ("Idle", "Walking", "Slashing", "Hurt", "Dying", ...).
-// The state's clock runs on game time times `speed`; frontends pose rigs from it.
+// The animation states of a unit body.
+namespace AnimState {
+inline constexpr const char* idle = "Idle";
+inline constexpr const char* idleBlinking = "Idle Blinking";
+inline constexpr const char* walking = "Walking";
+inline constexpr const char* slashing = "Slashing";
+inline constexpr const char* hurt = "Hurt";
+inline constexpr const char* dying = "Dying";
+}  // namespace AnimState
+
+// Plays named animation states. The state's clock runs on game time times `speed`;
+// frontends pose rigs from it. A disabled animator holds its pose (its clock stands).
 struct Animator : ComponentOf<Animator> {
     Animator() { wantsUpdate = true; }
+    // Starts `state` from its beginning, also when it is already playing.
     void Play(const std::string& state);
     const std::string& CurrentState() const { return state; }
+    bool IsPlaying(const std::string& s) const { return !state.empty() && state == s; }
     float StateTime() const { return stateTime; }  // seconds into the state, scaled by speed
+    // Progress through the state in lengths: 0 at the start, 1 after one pass; looping
+    // states count on (2.5 is halfway through the third pass).
+    float NormalizedTime() const;
+    // Seconds of one pass of a state at speed 1 (fixed per state; 1 for unknown names).
+    float StateLength(const std::string& s) const;
     void Update() override;
 
     float speed = 1.f;

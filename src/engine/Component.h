@@ -11,6 +11,7 @@ namespace tf {
 class SceneObject;
 class World;
 struct Transform;
+struct Collider2D;
 
 // Maps template objects to their copies while a tree is being copied, so that a
 // component that refers to an object inside its own tree can point at the copy.
@@ -34,6 +35,10 @@ public:
     virtual void Update() {}      // every frame, if wantsUpdate
     virtual void LateUpdate() {}  // every frame after routines and tweens, if wantsLateUpdate
     virtual void OnDestroy() {}
+    // Trigger areas: called on the components of both objects when the overlap of their
+    // colliders begins or ends (Physics2D::Step; an ending also when a collider goes away).
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();

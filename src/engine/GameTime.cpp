@@ -4,8 +4,6 @@
 
 namespace tf {
 
-int64_t GameTime::ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * kMicros)); }
-
 void GameTime::Step(double deltaSeconds) {
     if (deltaSeconds < 0) deltaSeconds = 0;
     const double real = deltaSeconds * kMicros + realCarry;
@@ -20,7 +18,9 @@ void GameTime::Step(double deltaSeconds) {
         gameCarry = game - static_cast<double>(gameStep);
         gameMicros += gameStep;
     }
-    lastDelta = static_cast<float>(gameMicros - before) / kMicros;
+    lastDeltaMicros = gameMicros - before;
+    lastRealDeltaMicros = realStep;
+    lastDelta = static_cast<float>(lastDeltaMicros) / kMicros;
     lastUnscaledDelta = static_cast<float>(deltaSeconds);
     ++frames;
 }

@@ -9,7 +9,17 @@ class GameTime {
 public:
     static constexpr int64_t kMicros = 1'000'000;
 
-    static int64_t ToMicros(double seconds);
+    // Longer than any run: a wait this long (or longer) never ends.
+    static constexpr int64_t kNever = INT64_MAX / 4;
+
+    // Rounds to the nearest microsecond, halves away from zero. Inline: every wait calls it.
+    static int64_t ToMicros(double seconds) {
+        const double m = seconds * kMicros;
+        if (m != m) return 0;  // not a number: as a zero wait
+        if (m >= static_cast<double>(kNever)) return kNever;
+        if (m <= -static_cast<double>(kNever)) return -kNever;
+        return static_cast<int64_t>(m < 0 ? m - 0.5 : m + 0.5);
+    }
 
     // Advances one frame of `deltaSeconds` real time; the game clock moves by
     // delta × timeScale. The sub-microsecond remainder is carried to the next frame.
@@ -17,6 +27,9 @@ public:
 
     int64_t NowMicros() const { return gameMicros; }
     int64_t RealNowMicros() const { return realMicros; }
+    // What the last frame added to the game and the real clock.
+    int64_t DeltaMicros() const { return lastDeltaMicros; }
+    int64_t RealDeltaMicros() const { return lastRealDeltaMicros; }
     double time() const { return static_cast<double>(gameMicros) / kMicros; }
     double realtimeSinceStartup() const { return static_cast<double>(realMicros) / kMicros; }
     float deltaTime() const { return lastDelta; }
@@ -35,6 +48,8 @@ private:
     float lastDelta = 0.f;
     float lastUnscaledDelta = 0.f;
     int64_t frames = 0;
+    int64_t lastDeltaMicros = 0;
+    int64_t lastRealDeltaMicros = 0;
 };
 
 }  // namespace tf

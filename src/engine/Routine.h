@@ -5,6 +5,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/FramePool.h"
+#include "engine/GameTime.h"
 
 namespace tf {
 
@@ -83,10 +84,10 @@ struct WaitAwaiter {
 
 // Waits `seconds` of game time (scaled; never elapses while the time scale is 0).
 // A wait of zero or less resumes on the next frame.
-WaitAwaiter Wait(double seconds);
+inline WaitAwaiter Wait(double seconds) { return {GameTime::ToMicros(seconds), false}; }
 // Waits one frame.
-WaitAwaiter NextFrame();
+inline WaitAwaiter NextFrame() { return {0, false}; }
 // Waits `seconds` of real time, regardless of the time scale.
-WaitAwaiter WaitRealtime(double seconds);
+inline WaitAwaiter WaitRealtime(double seconds) { return {GameTime::ToMicros(seconds), true}; }
 
 }  // namespace tf

@@ -29,9 +29,6 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     if (p.scheduler) p.scheduler->EnqueueWait(p.task, micros, realTime);
 }
 
-WaitAwaiter Wait(double seconds) { return {GameTime::ToMicros(seconds), false}; }
-WaitAwaiter NextFrame() { return {0, false}; }
-WaitAwaiter WaitRealtime(double seconds) { return {GameTime::ToMicros(seconds), true}; }
 
 bool RoutineHandle::IsRunning() const { return scheduler && scheduler->IsRunning(slot, gen); }
 void RoutineHandle::Stop() {
@@ -113,9 +110,15 @@ void Scheduler::Finish(uint32_t slot) {
 }
 
 RingQueue<Scheduler::Entry>& Scheduler::QueueFor(int64_t micros) {
+    // Waits of one length tend to come in runs (every unit's 0.1 s tick): try the last one first.
+    if (lastQueue < queueLengths.size() && queueLengths[lastQueue] == micros) return queues[lastQueue];
     for (std::size_t i = 0; i < queueLengths.size(); ++i) {
-        if (queueLengths[i] == micros) return queues[i];
+        if (queueLengths[i] == micros) {
+            lastQueue = i;
+            return queues[i];
+        }
     }
+    lastQueue = queueLengths.size();
     queueLengths.push_back(micros);
     queues.emplace_back();
     return queues.back();

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/GameTime.h"
@@ -73,7 +72,7 @@ private:
 
     std::vector<int64_t> queueLengths;
     std::vector<RingQueue<Entry>> queues;
-    std::unordered_map<int64_t, std::size_t> queueIndex;
+    std::size_t lastQueue = 0;
     std::vector<Entry> nextFrame, realWaits;
     std::vector<Due> due;
 };

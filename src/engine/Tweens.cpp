@@ -18,22 +18,27 @@ float Tweens::Evaluate(Ease ease, float t) {
 uint64_t Tweens::Start(SceneObject* target, float duration, Ease ease, std::function<void(float)> apply,
                        std::function<void()> onComplete) {
     const uint64_t id = nextId++;
-    items.push_back({id, ObjectRef(target), target != nullptr, duration, 0.f, ease, std::move(apply),
-                     std::move(onComplete), false});
-    // A zero-length tween lands at once, as if it had run its whole time.
-    if (duration <= 0.f) {
-        Item& it = items.back();
-        it.dead = true;
-        if (it.apply) it.apply(1.f);
-        auto done = std::move(it.onComplete);
-        if (done) done();
-    }
+    const int64_t micros = duration > 0.f ? GameTime::ToMicros(duration) : 0;
+    items.push_back({id, ObjectRef(target), target != nullptr, false, false, ease, micros, handOver,
+                     world.time.frameCount(), std::move(apply), std::move(onComplete)});
+    if (handOver > 0 || micros == 0) Advance(items.size() - 1);
     return id;
 }
 
-void Tweens::Kill(uint64_t id) {
+Tweens::Item* Tweens::Find(uint64_t id) {
     for (Item& it : items)
-        if (it.id == id) it.dead = true;
+        if (it.id == id && !it.dead) return &it;
+    return nullptr;
+}
+
+const Tweens::Item* Tweens::Find(uint64_t id) const {
+    for (const Item& it : items)
+        if (it.id == id && !it.dead) return &it;
+    return nullptr;
+}
+
+void Tweens::Kill(uint64_t id) {
+    if (Item* it = Find(id)) it->dead = true;
 }
 
 void Tweens::KillAllOn(const SceneObject* target) {
@@ -42,29 +47,62 @@ void Tweens::KillAllOn(const SceneObject* target) {
         if (it.hasTarget && it.target == r) it.dead = true;
 }
 
+bool Tweens::IsActive(uint64_t id) const { return Find(id) != nullptr; }
+
+void Tweens::SetIgnoreTimeScale(uint64_t id, bool ignore) {
+    if (Item* it = Find(id)) it->ignoreTimeScale = ignore;
+}
+
+void Tweens::SetOnComplete(uint64_t id, std::function<void()> onComplete) {
+    if (Item* it = Find(id)) it->onComplete = std::move(onComplete);
+}
+
+std::size_t Tweens::ActiveCount() const {
+    return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](const Item& it) { return !it.dead; }));
+}
+
+void Tweens::Advance(std::size_t i) {
+    const bool done = items[i].elapsed >= items[i].duration;
+    const float t = done ? 1.f : static_cast<float>(static_cast<double>(items[i].elapsed) / items[i].duration);
+    if (items[i].apply) {
+        // Called from a local: the callable may start tweens, and the list may grow under it.
+        std::function<void(float)> apply = std::move(items[i].apply);
+        apply(Evaluate(items[i].ease, t));
+        items[i].apply = std::move(apply);
+    }
+    if (!done || items[i].dead) return;
+    items[i].dead = true;
+    std::function<void()> onComplete = std::move(items[i].onComplete);
+    if (!onComplete) return;
+    const int64_t saved = handOver;
+    handOver = items[i].elapsed - items[i].duration;
+    onComplete();
+    handOver = saved;
+}
+
 void Tweens::Step() {
-    const float dt = world.time.deltaTime();
-    // Tweens started by a completion take part from the next frame.
+    const int64_t scaled = world.time.DeltaMicros();
+    const int64_t real = world.time.RealDeltaMicros();
+    const int64_t frame = world.time.frameCount();
+    bool anyDead = false;
+    // Tweens started during this step take part from the next frame.
     const std::size_t n = items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (items[i].dead) continue;
-        if (items[i].hasTarget && !items[i].target.Get()) {
-            items[i].dead = true;  // its object is gone: end quietly
+        Item& it = items[i];
+        if (it.dead) {
+            anyDead = true;
             continue;
         }
-        items[i].elapsed += dt;
-        const float t = items[i].elapsed >= items[i].duration ? 1.f : items[i].elapsed / items[i].duration;
-        if (items[i].apply) {
-            auto apply = items[i].apply;  // may start tweens (and grow the list)
-            apply(Evaluate(items[i].ease, t));
+        if (it.hasTarget && !it.target.Get()) {
+            it.dead = anyDead = true;  // its object is gone: end quietly
+            continue;
         }
-        if (t >= 1.f && !items[i].dead) {
-            items[i].dead = true;
-            auto done = std::move(items[i].onComplete);
-            if (done) done();
-        }
+        if (it.startFrame == frame) continue;  // started this frame: its time begins now
+        it.elapsed += it.ignoreTimeScale ? real : scaled;
+        Advance(i);
+        anyDead = anyDead || items[i].dead;
     }
-    std::erase_if(items, [](const Item& it) { return it.dead; });
+    if (anyDead) std::erase_if(items, [](const Item& it) { return it.dead; });
 }
 
 }  // namespace tf

@@ -10,20 +10,32 @@ namespace tf {
 
 class World;
 
+// `inOutQuad` is the default curve of every tween helper; `linear` moves evenly.
 enum class Ease { linear, inOutQuad };
 
-// Tweening on game time. A tween on an object that has been destroyed ends quietly.
+// Tweening on game time: a tween does not move while the time scale is 0.
+// - A tween started during a frame begins at that frame's time, so one of length d that
+//   starts next to a `Wait(d)` lands on the frame the wait ends.
+// - A tween on an object that has been destroyed ends quietly (no completion).
+// - Time past the end is handed on: tweens started by a completion begin that much in.
+// - Stepping allocates nothing; starting one may (the callables).
 class Tweens {
 public:
     explicit Tweens(World& world) : world(world) {}
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
 
     // The general form: `apply(t)` is called with the eased progress 0..1 every frame.
-    // Returns an id that Kill() takes.
+    // Returns an id that Kill() and the setters take. A duration of 0 or less lands at once.
     uint64_t Start(SceneObject* target, float duration, Ease ease, std::function<void(float)> apply,
                    std::function<void()> onComplete = {});
     void Kill(uint64_t id);
     void KillAllOn(const SceneObject* target);
-    std::size_t ActiveCount() const { return items.size(); }
+    bool IsActive(uint64_t id) const;
+    // Progress on real time, for what must move while the game is paused.
+    void SetIgnoreTimeScale(uint64_t id, bool ignore = true);
+    void SetOnComplete(uint64_t id, std::function<void()> onComplete);
+    std::size_t ActiveCount() const;
 
     void Step();  // once per frame, after routines
 
@@ -34,16 +46,24 @@ private:
         uint64_t id;
         ObjectRef target;
         bool hasTarget;
-        float duration;
-        float elapsed;
+        bool dead;
+        bool ignoreTimeScale;
         Ease ease;
+        int64_t duration;  // microseconds, like the game clock, so nothing drifts
+        int64_t elapsed;
+        int64_t startFrame;
         std::function<void(float)> apply;
         std::function<void()> onComplete;
-        bool dead;
     };
+    Item* Find(uint64_t id);
+    const Item* Find(uint64_t id) const;
+    // Applies the item's progress; completes it when it has reached the end.
+    void Advance(std::size_t index);
+
     World& world;
     std::vector<Item> items;
     uint64_t nextId = 1;
+    int64_t handOver = 0;  // time past the end of the tween completing right now
 };
 
 }  // namespace tf

@@ -71,7 +71,7 @@ public:
     Tweens tweens{*this};
     Physics2D physics{*this};
     Audio audio;
-    Resources resources;
+    Resources resources{&log};
     Camera* mainCamera = nullptr;
 
 private:

@@ -1,17 +1,19 @@
 #include "units/HeroLogic.h"
 
+#include "battle/BattleLogic.h"
+#include "units/UnitKinds.h"
+
 namespace tf {
 
-HeroLogic::HeroLogic() = default;
+TENFOLD_UNIT_KIND(HeroLogic)
+
+HeroLogic::HeroLogic() { wantsLateUpdate = true; }
 HeroLogic::~HeroLogic() = default;
 
-void HeroLogic::SetupStartLife() {}
-void HeroLogic::SetupStartAbility() {}
-Routine HeroLogic::HurtOff(bool) { co_return; }
-Routine HeroLogic::UseAttack() { co_return; }
-Routine HeroLogic::UseDistanceAttack() { co_return; }
-Routine HeroLogic::DamageNumber(int, Color, bool) { co_return; }
-Routine HeroLogic::UseAbility() { co_return; }
-Routine HeroLogic::SetupTarget() { co_return; }
+float HeroLogic::DistanceTo(const HeroLogic& other) const {
+    return Distance2D(transform().position(), other.transform().position());
+}
+
+BattleObserver* HeroLogic::Observer() const { return battle ? battle->observer : nullptr; }
 
 }  // namespace tf

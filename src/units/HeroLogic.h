@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -14,6 +15,8 @@
 namespace tf {
 
 class BattleLogic;
+class BattleObserver;
+struct FieldInfo;
 
 // A fighter on the battle field: the player's heroes, the enemies and every unit an
 // ability creates. Ability kinds derive from it (Hero_Cold, Hero_RoundKick, ...).
@@ -31,13 +34,56 @@ public:
     // ---- virtual operations, in slot order
     virtual void SetupStartLife();
     virtual void SetupStartAbility();
-    virtual Routine HurtOff(bool isHurt);
+    virtual Routine HurtOff(bool isDamageNow);
     virtual Routine UseAttack();
     virtual Routine UseDistanceAttack();
-    virtual Routine DamageNumber(int amount, Color color, bool isHeal);
+    virtual Routine DamageNumber(HeroLogic* target, Color colorDamage, std::string plus, float countDamage);
     virtual Routine UseAbility();
     virtual Routine SetupTarget();
 
+    // ---- named fields (data files, the battle lab); a kind answers its own, then these
+    virtual const FieldInfo* FindField(std::string_view name) const;
+    virtual void ListFields(std::vector<const FieldInfo*>& out) const;
+
+    // ---- set-up
+    void SetupLevels(Color tempColorLife, Color tempColorBackLife);
+
+    // ---- fight
+    Routine StartBattle();  // the action timer
+    void GetDamage(float damage, HeroLogic* fromWhoDamage);
+    void Death();
+    void GetHealth(float damage);
+    void InstSound(const AudioClip& sound);
+
+    void LateUpdate() override;  // keeps the unit on the screen
+
+    // Shared helpers of the unit's rules.
+    float DistanceTo(const HeroLogic& other) const;
+    static bool IsAlive(const HeroLogic* u) { return u && u->isLife; }
+    BattleObserver* Observer() const;
+
+protected:
+    void SetColor(Color color);
+    void GettingMaterial();
+    Routine SetupZPoz();
+    Routine StartAnimation();
+    Routine StartIdleAnimation();
+
+    void StartSetupTarget();
+    Routine Moving();
+    void MoveToTarget();
+    Routine StartIdle();
+    void FaceTarget();
+    void FlipSpritesZ();
+
+    Routine Die();
+    // Plays a random clip of the list (nothing for an empty list).
+    void PlayRandom(const std::vector<AudioClip>& clips);
+    // Shape of every action: release after the busy time.
+    void ReleaseAction();
+    void ApplySideTotals(int d);
+
+public:
     // ---- template settings and battle state, in declaration order
     float speed = 1;
     int allLife = 10;

@@ -1,0 +1,80 @@
+// Timed routines at battle scale: resuming many routines that each wait 0.1 s in a loop,
+// and starting short routines. Reports time and heap allocations per resume / start.
+#include <benchmark/benchmark.h>
+
+#include "AllocCounter.h"
+#include "engine/World.h"
+
+namespace {
+
+using namespace tf;
+
+struct Ticker : ComponentOf<Ticker> {
+    Routine Loop() {
+        while (true) {
+            co_await Wait(0.1);
+            ++ticks;
+        }
+    }
+    Routine Once() { co_await NextFrame(); }
+    int64_t ticks = 0;
+};
+
+int64_t TotalTicks(const std::vector<Ticker*>& hosts) {
+    int64_t n = 0;
+    for (const Ticker* t : hosts) n += t->ticks;
+    return n;
+}
+
+// N routines, each looping `co_await Wait(0.1)`, at 1/60 s frames: six frames resume each once.
+void BM_ResumeWaitLoop(benchmark::State& state) {
+    const int routines = static_cast<int>(state.range(0));
+    World world;
+    std::vector<Ticker*> hosts;
+    // A few routines per object, like units with their timers.
+    for (int i = 0; i < routines; i += 4) {
+        Ticker& t = world.Create("unit").AddComponent<Ticker>();
+        hosts.push_back(&t);
+        for (int k = 0; k < 4 && i + k < routines; ++k) t.StartRoutine(t.Loop());
+    }
+    world.RunFrames(12);  // warm-up: queues and lists reach their working size
+
+    const int64_t ticksBefore = TotalTicks(hosts);
+    const uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) world.RunFrames(6);
+    const int64_t resumes = TotalTicks(hosts) - ticksBefore;
+    const uint64_t allocs = bench::AllocationCount() - allocsBefore;
+
+    state.counters["resumes"] = static_cast<double>(resumes);
+    state.counters["time_per_resume"] =
+        benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_resume"] = resumes ? static_cast<double>(allocs) / static_cast<double>(resumes) : 0.0;
+}
+BENCHMARK(BM_ResumeWaitLoop)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Starting N routines that end on the next frame; the frame pool serves them after warm-up.
+void BM_StartRoutine(benchmark::State& state) {
+    const int routines = static_cast<int>(state.range(0));
+    World world;
+    Ticker& host = world.Create("host").AddComponent<Ticker>();
+    for (int w = 0; w < 3; ++w) {
+        for (int i = 0; i < routines; ++i) host.StartRoutine(host.Once());
+        world.RunFrames(1);
+    }
+
+    int64_t starts = 0;
+    uint64_t startAllocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::AllocationCount();
+        for (int i = 0; i < routines; ++i) host.StartRoutine(host.Once());
+        startAllocs += bench::AllocationCount() - before;
+        starts += routines;
+        world.RunFrames(1);
+    }
+    state.counters["time_per_start"] =
+        benchmark::Counter(static_cast<double>(starts), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_start"] = static_cast<double>(startAllocs) / static_cast<double>(starts);
+}
+BENCHMARK(BM_StartRoutine)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "battle/BattleLogic.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "platform/PreferenceStore.h"
+#include "profile/SaveKeys.h"
+#include "units/HeroLogic.h"
+
+namespace tf {
+
+namespace {
+
+void SetShown(SceneObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// Hands a pooled object back: the pool keeps its copies hidden until the next spawn.
+void ReturnToPool(SceneObject& o) { o.SetActive(false); }
+
+}  // namespace
+
+void BattleLogic::TakeReward() {
+    TakeRewarding();
+    StopAllRoutines();
+    StartRoutine(StartMainMenu());
+}
+
+void BattleLogic::CloseReward() { TakeReward(); }
+
+void BattleLogic::LeaveAndSetupAgain(bool takeReward) {
+    if (takeReward) TakeRewarding();
+    SetShown(canvasLevel, false);
+    HideMenuCanvas(false);
+    if (menu) SetShown(menu->windowLoading, true);
+    StopAllRoutines();
+    StartRoutine(ClearHeroesAndEnemies(true));
+}
+
+void BattleLogic::TakeRewardAndNextRound() { LeaveAndSetupAgain(true); }
+
+void BattleLogic::TakeRewardAndRepeat() { LeaveAndSetupAgain(true); }
+
+void BattleLogic::Restart() {
+    CloseSettings();
+    world().time.SetTimeScale(1);
+    LeaveAndSetupAgain(false);
+}
+
+void BattleLogic::ToMainMenu() {
+    CloseSettings();
+    StopAllRoutines();
+    StartRoutine(StartMainMenu());
+}
+
+void BattleLogic::StopAllRoutines() {
+    for (const auto* side : {&allHeroesGO, &allEnemiesGO}) {
+        for (SceneObject* o : *side) {
+            if (!o) continue;
+            if (HeroLogic* unit = o->GetComponent<HeroLogic>()) unit->StopAllRoutines();
+        }
+    }
+    for (const ObjectRef& ref : allFlyWeapons) {
+        SceneObject* o = ref.Get();
+        if (!o) continue;
+        // A projectile's routines belong to its components.
+        for (const auto& c : o->Components()) c->StopAllRoutines();
+    }
+    Component::StopAllRoutines();
+    // The clock has ended with the rest; nothing may act as if it still ran.
+    roundIsTrue = false;
+}
+
+Routine BattleLogic::StartMainMenu() {
+    using namespace SaveKeys;
+    if (menu) {
+        menu->isPrison = false;
+        menu->isArena = false;
+    }
+    world().time.SetTimeScale(1);
+    SetShown(canvasLevel, false);
+    StartRoutine(ClearHeroesAndEnemies(false));
+    HideMenuCanvas(false);
+    if (menu) menu->ClearMemory();
+    co_await Wait(0.5);
+
+    if (!menu) co_return;
+    SetShown(menu->windowLoading, false);
+    menu->InstMusicMenu();
+    const int level = Read(Prefs(), Level);
+    if (level > menu->levelForOpenArena) {
+        SetShown(menu->btnArena, true);
+        SetShown(menu->btnRanking, true);
+    }
+    if (level > menu->levelForOpenPrison) SetShown(menu->btnPrison, true);
+    if (level > menu->levelForOpenMissions) SetShown(menu->btnMissions, true);
+    if (level > menu->levelForOpenRoulette) SetShown(menu->btnRoulette, true);
+
+    const int tutorEnd = Read(Prefs(), isTutorEnd);
+    if (level == 1)
+        menu->OpenTutors(2);
+    else if (level == 2)
+        menu->OpenTutors(10);
+    else if (level == 3)
+        menu->OpenTutors(16);
+    else if (level == 4)
+        menu->OpenTutors(23);
+    else if (level == 5 && tutorEnd == 0)
+        menu->OpenTutors(27);
+
+    if (menu->isBot) {
+        co_await Wait(1.0);
+        menu->OpenHeroes();
+    }
+}
+
+Routine BattleLogic::ClearHeroesAndEnemies(bool isMenu) {
+    for (const ObjectRef& ref : tempPoolObjects) {
+        SceneObject* o = ref.Get();
+        if (!o) {
+            world().log.Info("Miss object");
+            continue;
+        }
+        if (o->activeSelf()) ReturnToPool(*o);
+        o->SetParent(nullptr);
+    }
+    for (const ObjectRef& ref : allFlyWeapons) {
+        SceneObject* o = ref.Get();
+        if (!o) continue;
+        if (o->activeSelf()) ReturnToPool(*o);
+        o->SetParent(nullptr);
+    }
+    for (const auto* side : {&allHeroesGO, &allEnemiesGO}) {
+        for (SceneObject* o : *side)
+            if (o && o->GetComponent<HeroLogic>()) world().Destroy(o);
+    }
+    allHeroes.clear();
+    allEnemies.clear();
+    allHeroesGO.clear();
+    allEnemiesGO.clear();
+    allFlyWeapons.clear();
+
+    co_await NextFrame();
+    if (isMenu) SetupLevel();
+}
+
+}  // namespace tf

@@ -1,0 +1,28 @@
+#include "content/ContentMessages.h"
+
+#include "engine/Log.h"
+
+namespace tf {
+
+void ContentMessages::Add(std::string_view file, std::string_view entry, std::string_view field,
+                          std::string_view what) {
+    std::string line(file);
+    if (!entry.empty()) {
+        line += ": ";
+        line += entry;
+    }
+    if (!field.empty()) {
+        line += ": field \"";
+        line += field;
+        line += '"';
+    }
+    line += ": ";
+    line += what;
+    lines.push_back(std::move(line));
+}
+
+void ContentMessages::WriteTo(Log& log) const {
+    for (const std::string& l : lines) log.Warning(l);
+}
+
+}  // namespace tf

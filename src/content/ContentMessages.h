@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+class Log;
+
+// What the content loader found wrong, one line per problem: the file, the entry and
+// the field, then what was expected. Loading goes on with safe values after each.
+struct ContentMessages {
+    std::vector<std::string> lines;
+
+    void Add(std::string_view file, std::string_view entry, std::string_view field, std::string_view what);
+    bool empty() const { return lines.empty(); }
+    std::size_t size() const { return lines.size(); }
+    // Writes every line to the log as a warning.
+    void WriteTo(Log& log) const;
+};
+
+}  // namespace tf

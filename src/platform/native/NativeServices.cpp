@@ -1,0 +1,77 @@
+#include "platform/native/NativeServices.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/NameGenerator.h"
+#include "platform/SponsorRewardedVideo.h"
+#include "platform/StoredNotifications.h"
+#include "platform/TableLocalisation.h"
+#include "platform/native/AnchoredClock.h"
+#include "platform/native/CurlHttpClient.h"
+#include "platform/native/DesktopDevice.h"
+#include "platform/native/JsonLinesStatistics.h"
+#include "platform/native/SqlitePreferenceStore.h"
+
+namespace tf {
+namespace fs = std::filesystem;
+
+std::string NativeServices::DefaultDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // Relative values are to be ignored.
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "tenfold").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return (fs::path(home) / ".local" / "share" / "tenfold").string();
+    return "";
+}
+
+NativeServices::NativeServices(Log& log, NativeServicesOptions options) {
+    profilePath = options.profilePath;
+    dataDirectory = options.dataDirectory;
+    if (dataDirectory.empty() && !profilePath.empty()) dataDirectory = fs::path(profilePath).parent_path().string();
+    if (dataDirectory.empty()) dataDirectory = DefaultDataDirectory();
+    if (profilePath.empty() && !dataDirectory.empty()) profilePath = (fs::path(dataDirectory) / "profile.db").string();
+    auto inData = [&](const char* name) {
+        return dataDirectory.empty() ? std::string() : (fs::path(dataDirectory) / name).string();
+    };
+
+    if (profilePath.empty()) {
+        log.Error("Profile: no data directory (neither XDG_DATA_HOME nor HOME is set); progress is kept for this run only");
+    } else if (SqliteOpenResult opened = SqlitePreferenceStore::Open(profilePath, log); opened.store) {
+        prefs = std::move(opened.store);
+    } else {
+        log.Error("Profile: " + opened.error + "; progress is kept for this run only");
+    }
+    if (!prefs) {
+        prefs = std::make_unique<MemoryPreferenceStore>();
+        profileInMemory = true;
+    }
+
+    stats = std::make_unique<JsonLinesStatistics>(inData("usage-events.jsonl"), log);
+    clock = std::make_unique<AnchoredClock>(std::make_unique<OsTimeSource>(), inData("clock-anchor"), log);
+    http = std::make_unique<CurlHttpClient>();
+    video = std::make_unique<SponsorRewardedVideo>();
+    notifications = std::make_unique<StoredNotifications>(*prefs);
+    localisation = std::make_unique<TableLocalisation>(&log);
+    localisation->LoadDirectory((fs::path(options.assetsDirectory) / "localisation").string());
+    names = std::make_unique<SyllableNameGenerator>();
+    desktop = std::make_unique<DesktopDevice>(*http, log);
+
+    services.prefs = prefs.get();
+    services.stats = stats.get();
+    services.clock = clock.get();
+    services.http = http.get();
+    services.ads = video.get();
+    services.notifications = notifications.get();
+    services.localisation = localisation.get();
+    services.names = names.get();
+    services.device = desktop.get();
+}
+
+NativeServices::~NativeServices() = default;
+
+void NativeServices::Tick(double realSeconds) { video->Tick(realSeconds); }
+
+}  // namespace tf

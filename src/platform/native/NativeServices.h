@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Services.h"
+
+namespace tf {
+
+class Log;
+class PreferenceStore;
+class AnchoredClock;
+class CurlHttpClient;
+class SponsorRewardedVideo;
+class JsonLinesStatistics;
+class StoredNotifications;
+class TableLocalisation;
+class SyllableNameGenerator;
+class DesktopDevice;
+
+struct NativeServicesOptions {
+    // Where the profile, the clock anchor and the usage events live. Empty: beside an explicit
+    // profile path, else the user's data directory (DefaultDataDirectory).
+    std::string dataDirectory{};
+    // Empty: profile.db in the data directory.
+    std::string profilePath{};
+    std::string assetsDirectory = TENFOLD_ASSETS_DIR;
+};
+
+// The real platform services of the desktop program. Nothing here fails: a profile that
+// cannot be opened is reported in the log and play goes on with a profile in memory
+// (ProfileInMemory() tells).
+class NativeServices {
+public:
+    explicit NativeServices(Log& log, NativeServicesOptions options = {});
+    ~NativeServices();
+    NativeServices(const NativeServices&) = delete;
+    NativeServices& operator=(const NativeServices&) = delete;
+
+    // $XDG_DATA_HOME/tenfold, else $HOME/.local/share/tenfold; empty when neither is set.
+    static std::string DefaultDataDirectory();
+
+    // Once per frame with the real frame time: drives the sponsor screen.
+    void Tick(double realSeconds);
+
+    Services services;
+    const std::string& DataDirectory() const { return dataDirectory; }
+    const std::string& ProfilePath() const { return profilePath; }
+    bool ProfileInMemory() const { return profileInMemory; }
+    SponsorRewardedVideo& ads() { return *video; }
+    DesktopDevice& device() { return *desktop; }
+
+private:
+    std::string dataDirectory{};
+    std::string profilePath{};
+    bool profileInMemory = false;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<JsonLinesStatistics> stats;
+    std::unique_ptr<AnchoredClock> clock;
+    std::unique_ptr<CurlHttpClient> http;
+    std::unique_ptr<SponsorRewardedVideo> video;
+    std::unique_ptr<StoredNotifications> notifications;
+    std::unique_ptr<TableLocalisation> localisation;
+    std::unique_ptr<SyllableNameGenerator> names;
+    std::unique_ptr<DesktopDevice> desktop;
+};
+
+}  // namespace tf

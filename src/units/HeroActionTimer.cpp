@@ -1,0 +1,141 @@
+#include "battle/BattleLogic.h"
+#include "battle/BattleObserver.h"
+#include "engine/World.h"
+#include "units/HeroLogic.h"
+
+namespace tf {
+
+Routine HeroLogic::StartBattle() {
+    if (canvasLife) canvasLife->SetActive(true);
+    if (canvasTime) canvasTime->SetActive(true);
+    if (!nowIsStun) StartRoutine(Moving());
+
+    while (isLife) {
+        co_await Wait(0.1);
+        if (!isLife) break;
+        if (!nowIsStun) {
+            curAbilityDelay += 0.1f;
+            curAttackDelay += 0.1f;
+        }
+        if (battle && battle->roundIsTrue && !nowIsStun) {
+            if (curAbilityDelay >= abilityDelay && isCanAttackCast) {
+                StartRoutine(UseAbility());
+            } else if (isCanAttackCast && curAttackDelay >= attackDelay && !isDamage) {
+                StartRoutine(typeHero == heroType::melee ? UseAttack() : UseDistanceAttack());
+            }
+        }
+        if (timeAttack) timeAttack->fillAmount = curAttackDelay / attackDelay;
+        if (timeCast) timeCast->fillAmount = curAbilityDelay / abilityDelay;
+    }
+}
+
+Routine HeroLogic::SetupTarget() {
+    while (true) {
+        if (allEnemies.empty() || !isLife || nowIsProvocation || nowIsHypnosis || nowIsStun) co_return;
+        HeroLogic* before[2] = {targetAbility.Get(), targetAttack.Get()};
+
+        // A later candidate wins only when it is more than 10 % closer: the choice is sticky.
+        distanceTarget = 999;
+        const bool abilityAtEnemies = targetForAbility == TargetCast::enemy;
+        for (HeroLogic* u : abilityAtEnemies ? allEnemies : allHeroes) {
+            if (abilityAtEnemies && u == this) continue;
+            if (!IsAlive(u)) continue;
+            const float d = DistanceTo(*u);
+            if (d <= 0.9f * distanceTarget) {
+                distanceTarget = d;
+                targetAbility = u;
+            }
+        }
+
+        distanceTarget = 999;
+        const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
+        for (HeroLogic* u : attackAtEnemies ? allEnemies : allHeroes) {
+            if (u == this || !IsAlive(u)) continue;
+            const float d = DistanceTo(*u);
+            if (d <= 0.9f * distanceTarget) {
+                distanceTarget = d;
+                targetAttack = u;
+                if (attackAtEnemies) isHalfDamage = typeHero != heroType::melee && distanceTarget <= distanceToHalfDamage;
+            }
+        }
+
+        FaceTarget();
+        if (BattleObserver* o = Observer(); o && (before[0] != targetAbility.Get() || before[1] != targetAttack.Get()))
+            o->OnTarget(*this);
+        co_await Wait(0.1);
+    }
+}
+
+void HeroLogic::FaceTarget() {
+    HeroLogic* t = targetAttack.Get();
+    if (!t || !body) return;  // nothing to face yet
+    const float y = body->localEulerAngles.y;
+    if (transform().position().x > t->transform().position().x) {
+        if (y != 180.f && y != -180.f) {
+            body->localEulerAngles = {0, 180, 0};
+            FlipSpritesZ();
+        }
+    } else if (y != 0.f) {
+        body->localEulerAngles = {0, 0, 0};
+        FlipSpritesZ();
+    }
+}
+
+void HeroLogic::StartSetupTarget() {
+    if (!allEnemies.empty()) StartRoutine(SetupTarget());
+}
+
+Routine HeroLogic::Moving() {
+    while (isLife) {
+        HeroLogic* t = targetAttack.Get();
+        if (!nowIsStun && t) {
+            if (DistanceTo(*t) > attackDistance) {
+                MoveToTarget();
+            } else if (isCanAttackCast && !isDamage) {
+                if (anim) anim->speed = 1;
+                if (!isIdle) {
+                    isIdle = true;
+                    StartRoutine(StartIdle());
+                }
+            }
+        }
+        co_await NextFrame();
+    }
+}
+
+void HeroLogic::MoveToTarget() {
+    if (anim) anim->speed = nowIsCold ? 0.35f : 1.f;
+    if (isDamage) return;
+    // Playing restarts a state; keep the walk cycle running while already walking.
+    if (anim && !anim->IsPlaying(AnimState::walking)) {
+        anim->Play(AnimState::walking);
+        if (BattleObserver* o = Observer()) o->OnMove(*this);
+    }
+    step = speed * world().time.deltaTime();
+    transform().SetPosition(MoveTowards(transform().position(), targetAttack->transform().position(), step));
+}
+
+Routine HeroLogic::StartIdle() {
+    if (isCanAttackCast && !isDamage) {
+        const int r = world().random.Range(0, 100);
+        if (anim) anim->Play(r < 90 ? AnimState::idle : AnimState::idleBlinking);
+    }
+    const float s = anim ? anim->speed : 1.f;
+    co_await Wait(s > 0 ? 0.6 / s : 0.6);
+    isIdle = false;
+}
+
+void HeroLogic::LateUpdate() {
+    if (!battle || !battle->isBattleStart || !cam || !transformCached) return;
+    const Screen& screen = world().screen;
+    screenPos = cam->WorldToScreenPoint(transform().position());
+    Vec3 p = transform().position();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    if (screenPos.x > w) p.x = cam->ScreenToWorldPoint({w, screenPos.y, screenPos.z}).x;
+    else if (screenPos.x < 0) p.x = cam->ScreenToWorldPoint({0, screenPos.y, screenPos.z}).x;
+    if (screenPos.y > h) p.y = cam->ScreenToWorldPoint({screenPos.x, h, screenPos.z}).y;
+    else if (screenPos.y < 0) p.y = cam->ScreenToWorldPoint({screenPos.x, 0, screenPos.z}).y;
+    if (!(p == transform().position())) transform().SetPosition(p);
+}
+
+}  // namespace tf

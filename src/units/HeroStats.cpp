@@ -1,0 +1,188 @@
+#include <string>
+
+#include "battle/BattleLogic.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "profile/SaveKeys.h"
+#include "units/HeroLogic.h"
+#include "units/UnitMath.h"
+
+namespace tf {
+
+namespace {
+
+PreferenceStore* PrefsOf(const BattleLogic* battle) {
+    return battle && battle->services ? battle->services->prefs : nullptr;
+}
+
+int ReadInt(const PreferenceStore* p, const IntKey& k) { return p ? Read(*p, k) : k.absent; }
+float ReadFloat(const PreferenceStore* p, const FloatKey& k) { return p ? Read(*p, k) : k.absent; }
+std::string ReadText(const PreferenceStore* p, const TextKey& k) { return p ? Read(*p, k) : k.absent; }
+
+struct ItemSums {
+    int life = 0;
+    int damage = 0;
+    float ability = 0;
+};
+
+// The effective values of the worn items at their item levels.
+ItemSums SumWornItems(const PreferenceStore* p, const std::string& name) {
+    ItemSums sums;
+    for (int s = 0; s < SaveKeys::kBodySlots; ++s) {
+        if (ReadInt(p, SaveKeys::WornItem(name, s)) != 1) continue;
+        const int lvl = ReadInt(p, SaveKeys::WornLvl(name, s));
+        const int hp = ReadInt(p, SaveKeys::WornHp(name, s));
+        const int dmg = ReadInt(p, SaveKeys::WornDamage(name, s));
+        const float ab = ReadFloat(p, SaveKeys::WornAbility(name, s));
+        sums.life += hp + (hp * lvl / 100) * 5;
+        sums.damage += dmg + (dmg * lvl / 100) * 5;
+        sums.ability += ab + ab * static_cast<float>(lvl) / 100.f * 5.f;
+    }
+    return sums;
+}
+
+}  // namespace
+
+void HeroLogic::SetupLevels(Color tempColorLife, Color tempColorBackLife) {
+    switch (factionCard) {
+        case Faction::undead: isCanRessurected = false; isCanBeSkeleton = false; break;
+        case Faction::demon: isCanRessurected = false; isCanBeSkeleton = true; break;
+        case Faction::human:
+        case Faction::neutral: isCanRessurected = true; isCanBeSkeleton = true; break;
+    }
+
+    SetupStartLife();
+    SetupStartAbility();
+
+    SceneObject* bodyObject = gameObject().GetChild(3);
+    if (!bodyObject) world().log.Info(gameObject().name + ": broken unit template, no body at child 3");
+    body = bodyObject ? &bodyObject->transform : nullptr;
+    allSprites.clear();
+    gameObject().GetComponentsInChildren(allSprites);
+    newMat = Material{hurtShader, Color{1, 1, 1, 0}};
+    GettingMaterial();
+
+    anim = bodyObject ? bodyObject->GetComponent<Animator>() : nullptr;
+    if (anim) anim->enabled = false;
+
+    if (heroSide == Person::enemy) {
+        if (body) body->localEulerAngles = {0, 180, 0};
+        FlipSpritesZ();
+    }
+
+    for (SceneObject* child : gameObject().Children()) {
+        if (child->tag == "CanvasLife") {
+            canvasLife = child;
+            SceneObject* back = child->GetChild(0);
+            SceneObject* anchor = child->GetChild(1);
+            damagePos = anchor ? &anchor->transform : nullptr;
+            imgLifeBack = back ? back->GetComponent<Picture>() : nullptr;
+            SceneObject* fill = back ? back->GetChild(0) : nullptr;
+            imgLife = fill ? fill->GetComponent<Picture>() : nullptr;
+        } else if (child->tag == "CanvasTime") {
+            canvasTime = child;
+            SceneObject* cast = child->GetChild(0) ? child->GetChild(0)->GetChild(0) : nullptr;
+            SceneObject* attack = child->GetChild(1) ? child->GetChild(1)->GetChild(0) : nullptr;
+            timeCast = cast ? cast->GetComponent<Picture>() : nullptr;
+            timeAttack = attack ? attack->GetComponent<Picture>() : nullptr;
+        }
+    }
+    if (!canvasLife || !canvasTime)
+        world().log.Info(gameObject().name + ": broken unit template, no CanvasLife or CanvasTime child");
+
+    if (imgLife) imgLife->color = tempColorLife;
+    if (imgLifeBack) imgLifeBack->color = tempColorBackLife;
+    if (canvasTime) {
+        if (auto* c = canvasTime->GetComponent<Canvas>()) c->sortingOrder = 0;
+        canvasTime->SetActive(false);
+    }
+    if (canvasLife) canvasLife->SetActive(false);
+
+    curLife = allLife;
+    transformCached = &transform();
+    if (anim) anim->enabled = true;
+
+    StartRoutine(SetupZPoz());
+    StartRoutine(StartAnimation());
+
+    const Vec3 p = transform().position();
+    startPosition = {p.x, p.y};
+}
+
+void HeroLogic::SetupStartLife() {
+    Random& random = world().random;
+    const PreferenceStore* prefs = PrefsOf(battle);
+
+    attackDistance *= random.Range(1.5f, 1.7f);
+    abilityDistance *= random.Range(1.5f, 1.7f);
+    if (attackDistance <= 4) attackDistance = 4;
+    if (abilityDistance <= 4) abilityDistance = 4;
+
+    const bool isBot = battle && battle->menu && battle->menu->isBot;
+    if (ReadInt(prefs, SaveKeys::isTutorEnd) == 1 && !isBot) {
+        abilityDelay += 1;
+        attackDelay += 1;
+        allLife *= 2;
+    }
+
+    resistHero = 0;
+
+    const bool playerSide = heroSide == Person::hero;
+    if (playerSide) level = ReadInt(prefs, SaveKeys::HeroLvl(personName));
+
+    if (level != 1) {
+        const float L = static_cast<float>(level - 1);
+        allLife += RoundHalfEven(static_cast<float>(allLife) / 100.f * L * static_cast<float>(percentLifeForLevel));
+        abilityDamage +=
+            RoundHalfEven(static_cast<float>(abilityDamage) / 100.f * L * static_cast<float>(percentAbilityForLevel));
+        abilityDelay -= RoundTenthHalfEven(percentAbilityDelayForLevel * (abilityDelay / 100.f * L));
+        attackDamageMax +=
+            RoundHalfEven(static_cast<float>(attackDamageMax) / 100.f * L * static_cast<float>(percentDamageForLevel));
+    }
+
+    if (playerSide) {
+        const ItemSums items = SumWornItems(prefs, personName);
+        abilityDelay -= items.ability;
+        allLife += items.life;
+        speed = random.Range(speed - 0.1f, speed + 0.1f);
+        attackDamageMax += items.damage;
+    }
+
+    abilityDelayInfo = abilityDelay;
+
+    abilityDelay = random.Range(abilityDelay - 0.1f, abilityDelay + 0.1f);
+    attackDelay = random.Range(attackDelay - 0.1f, attackDelay + 0.1f);
+    if (abilityDelay < 0.1f) {
+        abilityDelay = 0.1f;
+        abilityDelayInfo = 0.1f;
+    }
+
+    if (playerSide) {
+        const std::string bonus = ReadText(prefs, SaveKeys::SquadBonus);
+        if (bonus == "Human") allLife = RoundHalfEven(static_cast<float>(allLife) * 1.15f);
+        else if (bonus == "Undead") attackDamageMax = RoundHalfEven(static_cast<float>(attackDamageMax) * 1.1f);
+        else if (bonus == "Demon") allLife = RoundHalfEven(static_cast<float>(allLife) * 1.12f);
+        else if (bonus == "Neutral") attackDamageMax = RoundHalfEven(static_cast<float>(attackDamageMax) * 1.2f);
+    }
+
+    if (typeHero != heroType::wizard && attackDamageMax == 0) world().log.Info(personName);
+}
+
+void HeroLogic::SetupStartAbility() {}
+
+void HeroLogic::SetColor(Color color) {
+    if (material) material->SetColor(shaderColorName, color);
+}
+
+void HeroLogic::GettingMaterial() {
+    SpriteRig* rig = body ? body->object().GetComponent<SpriteRig>() : nullptr;
+    if (rig) {
+        rig->material = newMat;
+        material = &rig->material;
+    }
+    SetColor({1, 1, 1, 0});
+}
+
+}  // namespace tf

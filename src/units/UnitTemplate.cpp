@@ -1,0 +1,102 @@
+#include "units/UnitTemplate.h"
+
+#include "engine/Animator.h"
+#include "engine/Widgets.h"
+#include "engine/World.h"
+#include "units/HeroFields.h"
+#include "units/HeroLogic.h"
+#include "units/UnitKinds.h"
+
+namespace tf {
+
+const char* BodyName(UnitLooks::Body body) {
+    switch (body) {
+        case UnitLooks::Body::archer: return "archer";
+        case UnitLooks::Body::warrior: return "warrior";
+        case UnitLooks::Body::wizard: return "wizard";
+    }
+    return "warrior";
+}
+
+namespace {
+
+SceneObject& Part(World& world, SceneObject& parent, const char* name, Vec3 at = {}) {
+    SceneObject& o = world.Create(name, &parent);
+    o.transform.localPosition = at;
+    return o;
+}
+
+Picture& Bar(SceneObject& o, Color c, Vec2 size) {
+    auto& layout = o.AddComponent<RectLayout>();
+    layout.size = size;
+    auto& pic = o.AddComponent<Picture>();
+    pic.color = c;
+    pic.fill = FillMethod::horizontal;
+    return pic;
+}
+
+void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& spec) {
+    SceneObject& shadow = Part(world, root, "Shadow", {0, 0, 0.5f});
+    auto& shadowSprite = shadow.AddComponent<SpriteRenderer>();
+    shadowSprite.sprite = "shadow";
+    shadowSprite.color = Color::Black(0.35f);
+    shadowSprite.size = {1.2f, 0.4f};
+
+    SceneObject& selection = Part(world, root, "Selection", {0, 0, 0.4f});
+    auto& ring = selection.AddComponent<SpriteRenderer>();
+    ring.sprite = "selection";
+    ring.size = {1.4f, 0.5f};
+    selection.SetActive(false);
+
+    Part(world, root, "Effects", {0, 1, 0});
+
+    SceneObject& body = Part(world, root, "Body");
+    body.AddComponent<Animator>();
+    auto& rig = body.AddComponent<SpriteRig>();
+    rig.look = BodyName(spec.looks.body);
+    rig.material.shader = "Hurt";
+    body.AddComponent<UnitLook>().looks = spec.looks;
+    SceneObject& weapon = Part(world, body, "Weapon", {0.4f, 0.8f, -0.1f});
+    auto& weaponSprite = weapon.AddComponent<SpriteRenderer>();
+    weaponSprite.sprite = std::string("weapon_") + BodyName(spec.looks.body);
+    weaponSprite.color = spec.looks.weapon;
+
+    SceneObject& life = Part(world, root, "CanvasLife", {0, 2.3f, 0});
+    life.tag = "CanvasLife";
+    life.AddComponent<Canvas>().worldSpace = true;
+    SceneObject& back = Part(world, life, "LifeBack");
+    Bar(back, Color::Black(0.6f), {110, 14});
+    SceneObject& fill = Part(world, back, "LifeFill");
+    Bar(fill, {0.2f, 0.85f, 0.2f, 1}, {106, 10});
+    Part(world, life, "DamagePos", {0, 0.4f, 0});
+
+    SceneObject& time = Part(world, root, "CanvasTime", {0, 2.05f, 0});
+    time.tag = "CanvasTime";
+    time.AddComponent<Canvas>().worldSpace = true;
+    SceneObject& cast = Part(world, time, "Cast", {0, 0.12f, 0});
+    Bar(Part(world, cast, "CastFill"), {0.3f, 0.55f, 1, 1}, {106, 6});
+    SceneObject& attack = Part(world, time, "Attack");
+    Bar(Part(world, attack, "AttackFill"), {1, 0.8f, 0.2f, 1}, {106, 6});
+}
+
+}  // namespace
+
+UnitTemplateResult BuildUnitTemplate(World& world, const UnitTemplateSpec& spec) {
+    UnitTemplateResult result;
+    if (!UnitKinds::Has(spec.kind)) {
+        result.errors.push_back("unit \"" + spec.name + "\": unknown unit kind \"" + spec.kind + "\"");
+        return result;
+    }
+    SceneObject& root = world.CreateTemplate(spec.name);
+    BuildParts(world, root, spec);
+    HeroLogic* unit = UnitKinds::Add(spec.kind, root);
+    for (const auto& [name, value] : spec.fields) {
+        FieldResult r = SetField(*unit, name, value);
+        if (!r) result.errors.push_back("unit \"" + spec.name + "\": " + r.error);
+    }
+    result.templ = &root;
+    result.unit = unit;
+    return result;
+}
+
+}  // namespace tf

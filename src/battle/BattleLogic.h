@@ -29,6 +29,9 @@ struct EnemiesInGame {
     std::vector<EnemiesOnLevel> enemiesInGame;
 };
 
+// The campaign group of a level: group 0 up to level 9, then the tens digit.
+int CampaignGroupIndex(int level);
+
 // Runs one battle round from set-up to the result window and decides where the game
 // goes next. Owns the round's units (through allHeroesGO / allEnemiesGO).
 class BattleLogic : public ComponentOf<BattleLogic> {

@@ -137,6 +137,10 @@ Routine BattleLogic::ClearHeroesAndEnemies(bool isMenu) {
     allHeroesGO.clear();
     allEnemiesGO.clear();
     allFlyWeapons.clear();
+    // The dead lists point at the units just destroyed.
+    allDiePersons.clear();
+    allDieHeroes.clear();
+    allDieEnemies.clear();
 
     co_await NextFrame();
     if (isMenu) SetupLevel();

@@ -170,11 +170,14 @@ HeroLogic* BattleLogic::CreateEnemy(const SceneObject& unitTemplate) {
 }
 
 void BattleLogic::LinkUnits() {
+    // Units of the cleared round may still wait for their deferred destroy.
     for (SceneObject* o : world().FindObjectsWithTag("Hero")) {
+        if (o->IsDestroyRequested()) continue;
         if (std::find(allHeroesGO.begin(), allHeroesGO.end(), o) == allHeroesGO.end()) allHeroesGO.push_back(o);
         if (HeroLogic* unit = o->GetComponent<HeroLogic>()) AddOnce(allHeroes, unit);
     }
     for (SceneObject* o : world().FindObjectsWithTag("Enemy")) {
+        if (o->IsDestroyRequested()) continue;
         if (std::find(allEnemiesGO.begin(), allEnemiesGO.end(), o) == allEnemiesGO.end()) allEnemiesGO.push_back(o);
         if (HeroLogic* unit = o->GetComponent<HeroLogic>()) AddOnce(allEnemies, unit);
     }

@@ -181,7 +181,8 @@ void Physics2D::Step() {
     current.clear();
     for (std::size_t i = 0; i < live.size(); ++i)
         for (std::size_t j = i + 1; j < live.size(); ++j)
-            if ((live[i]->isTrigger || live[j]->isTrigger) && Collider2D::Overlap(shapes[i], shapes[j]))
+            if ((live[i]->isTrigger || live[j]->isTrigger) &&
+                &live[i]->gameObject() != &live[j]->gameObject() && Collider2D::Overlap(shapes[i], shapes[j]))
                 current.push_back({live[i]->serial, live[j]->serial});
 
     exits.clear();

@@ -78,8 +78,9 @@ public:
     RaycastHit2D Raycast(Vec2 worldPoint) const;
     RaycastHit2D Raycast(Vec3 worldPoint) const { return Raycast(worldPoint.xy()); }
 
-    // Once per frame (World::Frame): finds pairs with at least one trigger whose overlap
-    // began or ended, and tells both sides; endings first, then beginnings, each in pair order.
+    // Once per frame (World::Frame): finds pairs of colliders on two different objects, at
+    // least one a trigger, whose overlap began or ended, and tells both sides (those shown);
+    // endings first, then beginnings, each in pair order.
     void Step();
 
     std::size_t ColliderCount() const { return colliders.size(); }

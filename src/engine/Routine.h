@@ -4,6 +4,12 @@
 #include <utility>
 
 #include "engine/Coroutine.h"
+// The web toolchain's coroutines are the experimental ones, which clang 14 flags as deprecated.
+#if defined(__clang__) && defined(__has_warning)
+#if __has_warning("-Wdeprecated-experimental-coroutine")
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
+#endif
 #include "engine/FramePool.h"
 #include "engine/GameTime.h"
 
@@ -23,7 +29,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -61,8 +67,10 @@ public:
     Handle Release() { return std::exchange(handle, {}); }
 
     // co_await child: runs the child inside the current routine, resumes after it ends.
+    // Handing control between a routine and its sub-step goes through the scheduler's
+    // resume loop rather than a direct transfer, which the web target cannot do (no tail calls).
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

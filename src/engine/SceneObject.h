@@ -66,6 +66,8 @@ public:
     World& world() const { return *owner; }
     uint32_t Index() const { return index; }
     uint32_t Generation() const { return gen; }
+    // Grows with every object the world creates: ties in drawing order go by it.
+    uint64_t CreationSerial() const { return serial; }
     bool IsTemplate() const { return isTemplate; }
     bool IsDestroyRequested() const { return destroyRequested; }
 
@@ -124,6 +126,7 @@ private:
     World* owner;
     uint32_t index = 0;
     uint32_t gen = 0;
+    uint64_t serial = 0;
     bool active = true;
     bool isTemplate = false;
     bool destroyRequested = false;

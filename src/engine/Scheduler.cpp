@@ -6,22 +6,19 @@ namespace tf {
 
 // ---- Routine plumbing -------------------------------------------------------
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+// A finished sub-step hands control back to the routine that awaited it; starting one
+// hands control to it. Scheduler::Resume runs whatever was handed over, in a loop.
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) {
-        if (p.scheduler) p.scheduler->SetLeaf(p.task, p.continuation);
-        return p.continuation;
-    }
-    return coro::noop_coroutine();
+    if (p.continuation && p.scheduler) p.scheduler->HandOver(p.task, p.continuation);
 }
 
-coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
     promise_type& child = handle.promise();
     child.scheduler = parent.promise().scheduler;
     child.task = parent.promise().task;
     child.continuation = parent;
-    if (child.scheduler) child.scheduler->SetLeaf(child.task, handle);
-    return handle;
+    if (child.scheduler) child.scheduler->HandOver(child.task, handle);
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -85,11 +82,14 @@ void Scheduler::StopAll() {
 }
 
 void Scheduler::Resume(uint32_t slot) {
-    Task& t = tasks[slot];
-    t.running = true;
-    coro::coroutine_handle<> leaf = t.leaf;
-    leaf.resume();
-    Task& after = tasks[slot];  // the task vector may have grown meanwhile
+    tasks[slot].running = true;
+    // The task vector may grow while a routine runs: index it afresh each time.
+    do {
+        tasks[slot].handOver = false;
+        coro::coroutine_handle<> leaf = tasks[slot].leaf;
+        leaf.resume();
+    } while (tasks[slot].handOver);
+    Task& after = tasks[slot];
     after.running = false;
     if (after.stopRequested || after.root.done()) Finish(slot);
 }

@@ -36,6 +36,11 @@ public:
     // Used by the awaitables.
     void EnqueueWait(uint32_t task, int64_t micros, bool realTime);
     void SetLeaf(uint32_t task, coro::coroutine_handle<> leaf) { tasks[task].leaf = leaf; }
+    // Makes `leaf` the running part of the task and has Resume continue with it.
+    void HandOver(uint32_t task, coro::coroutine_handle<> leaf) {
+        tasks[task].leaf = leaf;
+        tasks[task].handOver = true;
+    }
 
 private:
     struct Task {
@@ -46,6 +51,7 @@ private:
         bool live = false;
         bool running = false;
         bool stopRequested = false;
+        bool handOver = false;
     };
     struct Entry {
         int64_t wake;

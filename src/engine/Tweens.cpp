@@ -19,10 +19,22 @@ uint64_t Tweens::Start(SceneObject* target, float duration, Ease ease, std::func
                        std::function<void()> onComplete) {
     const uint64_t id = nextId++;
     const int64_t micros = duration > 0.f ? GameTime::ToMicros(duration) : 0;
+    const uint32_t slot = StoreApply(std::move(apply));
     items.push_back({id, ObjectRef(target), target != nullptr, false, false, ease, micros, handOver,
-                     world.time.frameCount(), std::move(apply), std::move(onComplete)});
+                     world.time.frameCount(), slot, std::move(onComplete)});
     if (handOver > 0 || micros == 0) Advance(items.size() - 1);
     return id;
+}
+
+uint32_t Tweens::StoreApply(std::function<void(float)> apply) {
+    if (!freeApplies.empty()) {
+        const uint32_t slot = freeApplies.back();
+        freeApplies.pop_back();
+        applies[slot] = std::move(apply);
+        return slot;
+    }
+    applies.push_back(std::move(apply));
+    return static_cast<uint32_t>(applies.size() - 1);
 }
 
 Tweens::Item* Tweens::Find(uint64_t id) {
@@ -64,12 +76,7 @@ std::size_t Tweens::ActiveCount() const {
 void Tweens::Advance(std::size_t i) {
     const bool done = items[i].elapsed >= items[i].duration;
     const float t = done ? 1.f : static_cast<float>(static_cast<double>(items[i].elapsed) / items[i].duration);
-    if (items[i].apply) {
-        // Called from a local: the callable may start tweens, and the list may grow under it.
-        std::function<void(float)> apply = std::move(items[i].apply);
-        apply(Evaluate(items[i].ease, t));
-        items[i].apply = std::move(apply);
-    }
+    if (const auto& apply = applies[items[i].apply]) apply(Evaluate(items[i].ease, t));
     if (!done || items[i].dead) return;
     items[i].dead = true;
     std::function<void()> onComplete = std::move(items[i].onComplete);
@@ -102,7 +109,13 @@ void Tweens::Step() {
         Advance(i);
         anyDead = anyDead || items[i].dead;
     }
-    if (anyDead) std::erase_if(items, [](const Item& it) { return it.dead; });
+    if (!anyDead) return;
+    std::erase_if(items, [this](const Item& it) {
+        if (!it.dead) return false;
+        applies[it.apply] = nullptr;
+        freeApplies.push_back(it.apply);
+        return true;
+    });
 }
 
 }  // namespace tf

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -52,7 +53,7 @@ private:
         int64_t duration;  // microseconds, like the game clock, so nothing drifts
         int64_t elapsed;
         int64_t startFrame;
-        std::function<void(float)> apply;
+        uint32_t apply;  // index into `applies`
         std::function<void()> onComplete;
     };
     Item* Find(uint64_t id);
@@ -60,8 +61,14 @@ private:
     // Applies the item's progress; completes it when it has reached the end.
     void Advance(std::size_t index);
 
+    uint32_t StoreApply(std::function<void(float)> apply);
+
     World& world;
     std::vector<Item> items;
+    // The per-frame callables live apart, in storage that keeps its place as it grows:
+    // one may start tweens while it runs. Freed places are reused.
+    std::deque<std::function<void(float)>> applies;
+    std::vector<uint32_t> freeApplies;
     uint64_t nextId = 1;
     int64_t handOver = 0;  // time past the end of the tween completing right now
 };

@@ -22,6 +22,11 @@ void Slider::SetValue(float v) {
     if (onValueChanged) onValueChanged(value);
 }
 
+float Slider::Normalized() const {
+    if (maxValue <= minValue) return 0.f;
+    return std::clamp((value - minValue) / (maxValue - minValue), 0.f, 1.f);
+}
+
 int Utf16Length(const std::string& s) {
     int units = 0;
     for (std::size_t i = 0; i < s.size();) {

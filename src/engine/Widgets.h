@@ -10,25 +10,38 @@ namespace tf {
 // UI widgets are components, so the widget tree is the retained truth that rules read
 // and write (a price is read back from its label) and that every frontend only draws.
 
-// Anchored placement of a UI object inside its parent (or the screen for a canvas root).
-// anchor (0..1 of the parent's rect) + offset (pixels) gives the centre; size in pixels.
+// Anchored placement of a UI object inside its parent's rectangle (engine/Layout.h resolves it).
+// The pivot point of the object sits at anchor (0..1 of the parent's rect, 0 = left/bottom)
+// + offset + the transform's local position, all in canvas units; the rect spans `size`
+// around the pivot (pivot 0..1 of the own rect). A stretched axis takes the parent's
+// length plus size on that axis (size 0: exactly the parent's).
+// An object under a canvas without a RectLayout is a group: it has its parent's rect,
+// moved by its local position.
 struct RectLayout : ComponentOf<RectLayout> {
     Vec2 anchor{0.5f, 0.5f};
     Vec2 offset{0, 0};
     Vec2 size{100, 40};
     Vec2 pivot{0.5f, 0.5f};
+    bool stretchWidth = false;
+    bool stretchHeight = false;
 };
 
-// A screen-space (or world-space) root of UI with a sorting order.
+// A screen-space (or world-space) root of UI with a sorting order. Only a canvas with no
+// canvas above it starts a layer; a nested one draws as part of its parent's tree.
 struct Canvas : ComponentOf<Canvas> {
     int sortingOrder = 0;
     bool worldSpace = false;  // world-space canvases hang over units and follow the camera
     float worldUnitsPerPixel = 0.01f;
+    // Screen canvases: one canvas unit is min(width / reference x, height / reference y)
+    // pixels, so a layout made for the reference size is never cut off, in any window shape.
+    bool scaleWithScreen = true;
+    Vec2 referenceResolution{1280, 720};
 };
 
 enum class TextAlign { left, center, right };
 
-// Plain or rich text. Rich text understands <color=#RRGGBB[AA]> / <color=name> ... </color>.
+// Plain or rich text, wrapped at spaces to the width of its rect and centred vertically.
+// Rich text understands <color=#RRGGBB[AA]> / <color=name> ... </color> (engine/RichText.h).
 struct Label : ComponentOf<Label> {
     std::string text;
     Color color = Color::White();
@@ -47,14 +60,31 @@ struct Picture : ComponentOf<Picture> {
     std::string sprite;  // a resource path or a procedural sprite name; empty: a plain rectangle
     Color color = Color::White();
     float fillAmount = 1.f;
+    // horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
     FillMethod fill = FillMethod::none;
     float cornerRadius = 0;
 };
 
+// Sprite names drawn as shapes rather than read from a file. Any other non-empty sprite is a
+// picture path; a picture that cannot be read shows as a placeholder.
+namespace ShapeSprite {
+inline constexpr const char* circle = "circle";
+inline constexpr const char* triangle = "triangle";
+inline constexpr const char* diamond = "diamond";
+inline constexpr const char* star = "star";
+}  // namespace ShapeSprite
+
+// Drawn as a track over the object's rect, a fill up to the value and a round knob.
 struct Slider : ComponentOf<Slider> {
     float value = 0;
     float minValue = 0;
     float maxValue = 1;
+    Color trackColor{0.16f, 0.17f, 0.22f, 1};
+    Color fillColor{0.35f, 0.68f, 1.f, 1};
+    Color knobColor = Color::White();
+    bool interactable = true;
+    // Where the value lies between min and max, 0..1.
+    float Normalized() const;
     std::function<void(float)> onValueChanged;
     void SetValue(float v);
 };
@@ -67,8 +97,12 @@ struct Button : ComponentOf<Button> {
     }
 };
 
+// Drawn as its text (left aligned) with a caret while focused, unless the object also has
+// a Label that shows it.
 struct InputField : ComponentOf<InputField> {
     std::string text;  // UTF-8
+    Color textColor = Color::White();
+    float fontSize = 24;
     int characterLimit = 0;  // in UTF-16 code units; 0: no limit
     std::function<void(const std::string&)> onValueChanged, onSelect, onDeselect, onEndEdit;
     bool focused = false;

@@ -30,6 +30,7 @@ SceneObject& World::NewObject(std::string name, bool asTemplate) {
     o.index = index;
     o.gen = generations[index];
     o.isTemplate = asTemplate;
+    o.serial = ++nextSerial;
     ++liveObjects;
     return o;
 }

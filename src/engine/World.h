@@ -18,7 +18,7 @@
 
 namespace tf {
 
-class Camera;
+struct Camera;
 
 // One running game: the scene objects and the engine services they use.
 // Nothing here is global; every component reaches its world through its object.
@@ -46,6 +46,12 @@ public:
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     SceneObject* Find(const std::string& name) const;
     std::size_t ObjectCount() const { return liveObjects; }
+    // Calls f(SceneObject&) for every live object without a parent (templates excluded).
+    template <class F>
+    void ForEachRoot(F&& f) const {
+        for (const auto& s : slots)
+            if (s && !s->isTemplate && !s->parentObj) f(*s);
+    }
 
     // ---- frame
     void Frame(double deltaSeconds);
@@ -88,6 +94,7 @@ private:
     std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
     std::size_t liveObjects = 0;
+    uint64_t nextSerial = 0;
     std::vector<ObjectRef> pendingDestroy;
     std::vector<Component*> updaters, lateUpdaters, pendingStart;
     bool updaterListsDirty = false;

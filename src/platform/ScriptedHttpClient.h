@@ -9,7 +9,7 @@
 namespace tf {
 
 // Test double: answers requests from a script in order, never touching the network.
-// With `hold` set, requests stay pending until Release().
+// With `hold` set, requests stay pending until Release() (poll them; Get would never return).
 class ScriptedHttpClient : public HttpClient {
 public:
     struct Sent {

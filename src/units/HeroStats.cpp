@@ -130,7 +130,14 @@ void HeroLogic::SetupStartLife() {
     resistHero = 0;
 
     const bool playerSide = heroSide == Person::hero;
-    if (playerSide) level = ReadInt(prefs, SaveKeys::HeroLvl(personName));
+    if (playerSide) {
+        level = ReadInt(prefs, SaveKeys::HeroLvl(personName));
+        // A squad hero always has a level; a damaged save must not shrink the unit.
+        if (level < 1) {
+            world().log.Info(personName + ": saved level " + std::to_string(level) + " is not a level, using 1");
+            level = 1;
+        }
+    }
 
     if (level != 1) {
         const float L = static_cast<float>(level - 1);

@@ -71,9 +71,8 @@ float ProjectileLogic::RangedDamage(HeroLogic& h) {
 Routine ProjectileLogic::DestroyAfterTime() {
     fly.Stop();
     co_await NextFrame();
-    abilityTime = 0;
-    if (hero) {
-        HeroLogic& shooter = *hero;
+    if (HeroLogic* h = hero.Get()) {
+        HeroLogic& shooter = *h;
         const float v = RangedDamage(shooter);
         HeroLogic* t = target.Get();
         if (BattleObserver* o = shooter.Observer()) o->OnLand(shooter, t);

@@ -15,7 +15,7 @@ class ProjectileLogic : public ComponentOf<ProjectileLogic> {
 public:
     float speed = 12;
     float step = 0;
-    HeroLogic* hero = nullptr;  // the shooter
+    Ref<HeroLogic> hero;  // the shooter
     bool isPoison = false;
     bool isStormArrow = false;
     bool isStun = false;

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SceneObject.h"
+
 namespace tf {
 
 class HeroLogic;
@@ -32,7 +34,9 @@ struct UnitKindRegistration {
 };
 
 template <class Kind>
-HeroLogic& AddUnitKind(SceneObject& object);
+HeroLogic& AddUnitKind(SceneObject& object) {
+    return object.AddComponent<Kind>();
+}
 
 }  // namespace tf
 
@@ -44,9 +48,3 @@ HeroLogic& AddUnitKind(SceneObject& object);
     const ::tf::UnitKindRegistration unitKindRegistration_##Kind{#Kind, &::tf::AddUnitKind<Kind>}; \
     }
 
-#include "engine/SceneObject.h"
-
-template <class Kind>
-tf::HeroLogic& tf::AddUnitKind(SceneObject& object) {
-    return object.AddComponent<Kind>();
-}

@@ -130,6 +130,32 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAsASubStep) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+TEST_F(RoutineTest, NestedSubStepsHandControlBackWithoutWaiting) {
+    RoutineHandle self;
+    auto leaf = [&](std::string n) -> Routine {
+        trace.push_back(n);
+        co_return;
+    };
+    auto middle = [&]() -> Routine {
+        co_await leaf("leaf1");
+        co_await leaf("leaf2");
+        co_await NextFrame();
+        self.Stop();  // takes effect at the next wait, after the code below
+        co_await leaf("leaf3");
+    };
+    auto outer = [&]() -> Routine {
+        co_await middle();
+        trace.push_back("outer");
+        co_await NextFrame();
+        trace.push_back("never");
+    };
+    self = host.StartRoutine(outer());
+    EXPECT_EQ(trace, (std::vector<std::string>{"leaf1", "leaf2"}));
+    world.RunFrames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"leaf1", "leaf2", "leaf3", "outer"}));
+    EXPECT_FALSE(self.IsRunning());
+}
+
 TEST_F(RoutineTest, DestroyingTheObjectStopsItsRoutinesAndFreesFrames) {
     const std::size_t before = FramePool::LiveBlocks();
     SceneObject& o = world.Create("temp");

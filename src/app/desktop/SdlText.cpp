@@ -1,0 +1,180 @@
+#include "app/desktop/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace tf {
+namespace {
+
+constexpr std::size_t kCacheLimit = 1500;
+constexpr uint64_t kKeepFrames = 180;
+
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* r, Log& l) : renderer(r), log(l) {}
+
+SdlText::~SdlText() {
+    for (auto& [k, w] : cache) SDL_DestroyTexture(w.texture);
+    for (auto& set : fonts)
+        for (auto& [size, font] : set) TTF_CloseFont(font);
+}
+
+bool SdlText::Open(const std::string& regular, const std::string& bold) {
+    fontPath[0] = regular;
+    fontPath[1] = bold;
+    for (int b = 0; b < 2; ++b)
+        if (!Font(24, b == 1)) return false;
+    return true;
+}
+
+int SdlText::RenderSize(float px) {
+    // Exact up to 20 px, then steps of about 6%: a growing window renders a handful of sizes.
+    if (px <= 20) return std::max(1, static_cast<int>(std::lround(px)));
+    const float step = std::round(std::log(px / 20.f) / std::log(1.06f));
+    return std::min(200, static_cast<int>(std::lround(20.f * std::pow(1.06f, step))));
+}
+
+TTF_Font* SdlText::Font(int px, bool bold) {
+    auto& set = fonts[bold ? 1 : 0];
+    if (auto it = set.find(px); it != set.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath[bold ? 1 : 0].c_str(), px);
+    if (!f) log.Error("Text: cannot open font " + fontPath[bold ? 1 : 0] + ": " + TTF_GetError());
+    set[px] = f;
+    return f;
+}
+
+const SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold) {
+    key.clear();
+    key += std::to_string(px);
+    key += bold ? 'b' : 'r';
+    key += s;
+    if (auto it = cache.find(key); it != cache.end()) {
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+    Word w;
+    w.lastUsed = frame;
+    if (TTF_Font* font = Font(px, bold)) {
+        text.assign(s);
+        if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            w.texture = SDL_CreateTextureFromSurface(renderer, surf);
+            w.w = surf->w;
+            w.h = surf->h;
+            SDL_FreeSurface(surf);
+            if (w.texture) SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return &cache.emplace(key, w).first->second;
+}
+
+void SdlText::Draw(const DisplayList& list, const DrawItem& it) {
+    if (it.fontSize < 1) return;
+    const int px = RenderSize(it.fontSize);
+    const float scale = it.fontSize / px;
+    TTF_Font* font = Font(px, it.bold);
+    if (!font) return;
+    int spaceW = 0, spaceH = 0;
+    TTF_SizeUTF8(font, " ", &spaceW, &spaceH);
+    const float space = spaceW * scale;
+    const float lineHeight = TTF_FontLineSkip(font) * scale;
+
+    // Words: pieces of one colour between spaces (a word may span runs of two colours).
+    pieces.clear();
+    int spaces = 0;
+    bool newLine = false;
+    for (const TextRun& run : list.Runs(it)) {
+        const std::string_view s = list.Chars(run);
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (s[i] == ' ' || s[i] == '\t') {
+                ++spaces;
+                ++i;
+                continue;
+            }
+            if (s[i] == '\n') {
+                newLine = true;
+                spaces = 0;
+                ++i;
+                continue;
+            }
+            if (s[i] == '\r') {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' && s[j] != '\r') ++j;
+            pieces.push_back({s.substr(i, j - i), run.color, spaces, newLine});
+            spaces = 0;
+            newLine = false;
+            i = j;
+        }
+    }
+    if (pieces.empty()) return;
+
+    // Lines.
+    lineWidths.clear();
+    lineWidths.push_back(0);
+    const float wrapAt = it.size.x > 0 ? it.size.x : 1e9f;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& p = pieces[i];
+        p.word = Get(p.text, px, it.bold);
+        float& lineW = lineWidths.back();
+        const bool startsWord = p.spacesBefore > 0 || i == 0 || p.newLine;
+        if (p.newLine) {
+            lineWidths.push_back(0);
+        } else if (startsWord && lineW > 0) {
+            float wordW = p.word->w * scale;
+            for (std::size_t j = i + 1; j < pieces.size() && pieces[j].spacesBefore == 0 && !pieces[j].newLine; ++j)
+                wordW += Get(pieces[j].text, px, it.bold)->w * scale;
+            if (lineW + p.spacesBefore * space + wordW > wrapAt)
+                lineWidths.push_back(0);
+            else
+                lineW += p.spacesBefore * space;
+        }
+        p.line = static_cast<int>(lineWidths.size()) - 1;
+        p.x = lineWidths.back();
+        lineWidths.back() += p.word->w * scale;
+    }
+
+    // Placement around the box centre, then the box's rotation.
+    const float totalH = lineHeight * lineWidths.size();
+    const float a = it.rotation * 3.14159265f / 180.f, c = std::cos(a), sn = std::sin(a);
+    for (const Piece& p : pieces) {
+        if (!p.word->texture) continue;
+        const float lineW = lineWidths[p.line];
+        float left = -lineW * 0.5f;
+        if (it.align == TextAlign::left) left = -it.size.x * 0.5f;
+        if (it.align == TextAlign::right) left = it.size.x * 0.5f - lineW;
+        const float w = p.word->w * scale, h = p.word->h * scale;
+        const Vec2 local{left + p.x + w * 0.5f, -totalH * 0.5f + p.line * lineHeight + h * 0.5f};
+        const Vec2 at = it.center + Vec2{local.x * c - local.y * sn, local.x * sn + local.y * c};
+        const SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+        auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+        SDL_SetTextureColorMod(p.word->texture, byte(p.color.r), byte(p.color.g), byte(p.color.b));
+        SDL_SetTextureAlphaMod(p.word->texture, byte(p.color.a));
+        if (it.rotation == 0)
+            SDL_RenderCopyF(renderer, p.word->texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer, p.word->texture, nullptr, &dst, it.rotation, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+void SdlText::EndFrame() {
+    ++frame;
+    if (cache.size() <= kCacheLimit && frame % 600 != 0) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.lastUsed + kKeepFrames < frame || (cache.size() > kCacheLimit && it->second.lastUsed < frame - 1)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tf

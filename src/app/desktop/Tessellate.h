@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "engine/DisplayList.h"
+
+namespace tf {
+
+// Triangles for the shape items of a display list (rect, rounded rect, circle, polygon,
+// image quads, each with fill amount, rotation or outline), for backends that draw
+// triangles. Positions are screen pixels; uv spans the item's box 0..1 (images).
+struct Mesh {
+    struct Vertex {
+        Vec2 pos;
+        Vec2 uv;
+    };
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+class Tessellator {
+public:
+    // Appends the item's triangles; nothing for text items.
+    void Append(const DisplayList& list, const DrawItem& item, Mesh& mesh);
+
+private:
+    void Outline(const DrawItem& item);
+    void Emit(const DrawItem& item, const std::vector<Vec2>& localPolygon, Mesh& mesh);
+    void Stroke(const std::vector<Vec2>& screenPolygon, float width, Mesh& mesh);
+    static void Fan(const std::vector<Vec2>& screen, const std::vector<Vec2>& uv, Mesh& mesh);
+
+    std::vector<Vec2> outline, piece, work, screen, uv;
+};
+
+}  // namespace tf

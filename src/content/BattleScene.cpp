@@ -1,0 +1,140 @@
+#include "content/BattleScene.h"
+
+#include "battle/BattleLogic.h"
+#include "content/BattleInterface.h"
+#include "content/SceneWidgets.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Physics2D.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+
+namespace tf {
+namespace {
+
+Camera& BuildCamera(World& world, const SceneValues& v) {
+    SceneObject& o = world.Create("Main Camera");
+    o.transform.localPosition = {v.cameraPosition.x, v.cameraPosition.y, -100};
+    auto& cam = o.AddComponent<Camera>();
+    cam.orthographicSize = v.cameraSize;
+    world.mainCamera = &cam;
+    return cam;
+}
+
+// The five background layers on a world-space canvas far behind the units.
+void BuildField(World& world, BattleLogic& battle, const SceneValues& v) {
+    SceneObject& field = world.Create("Field");
+    field.transform.localPosition = {v.cameraPosition.x, v.cameraPosition.y, 50};
+    auto& canvas = field.AddComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = -100;
+    const float ppu = 1.f / canvas.worldUnitsPerPixel;
+    const Vec2 size{v.cameraSize * 4.f * ppu, v.cameraSize * 2.f * ppu};
+    Picture* layers[5];
+    const Color tints[5] = {{0.55f, 0.7f, 0.9f, 1}, {0.45f, 0.6f, 0.4f, 1}, {0.5f, 0.45f, 0.3f, 1},
+                            {1, 1, 1, 0.9f}, {1, 1, 1, 0.8f}};
+    for (int l = 0; l < 5; ++l) {
+        layers[l] = &Ui::Image(world, field, "Background" + std::string(kBackgroundLayers[l]),
+                               {{0.5f, 0.5f}, {0, 0}, size}, tints[l]);
+        layers[l]->cornerRadius = 0;
+    }
+    battle.backgroundBackDecor = layers[0];
+    battle.backgroundBackLand = layers[1];
+    battle.backgroundBattleground = layers[2];
+    battle.backgroundFrontDecor = layers[3];
+    battle.backgroundGroundDecor = layers[4];
+
+    auto copy = [](const BackgroundSet& set, std::vector<std::string>* lists[5]) {
+        for (int l = 0; l < 5; ++l) *lists[l] = set.layers[l];
+    };
+    std::vector<std::string>* level[5] = {&battle.backgroundBackDecorLevel, &battle.backgroundBackLandLevel,
+                                          &battle.backgroundBattlegroundLevel, &battle.backgroundFrontDecorLevel,
+                                          &battle.backgroundGroundDecorLevel};
+    std::vector<std::string>* arena[5] = {&battle.backgroundBackDecorArena, &battle.backgroundBackLandArena,
+                                          &battle.backgroundBattlegroundArena, &battle.backgroundFrontDecorArena,
+                                          &battle.backgroundGroundDecorArena};
+    std::vector<std::string>* prison[5] = {&battle.backgroundBackDecorPrison, &battle.backgroundBackLandPrison,
+                                           &battle.backgroundBattlegroundPrison, &battle.backgroundFrontDecorPrison,
+                                           &battle.backgroundGroundDecorPrison};
+    copy(v.backgroundLevel, level);
+    copy(v.backgroundArena, arena);
+    copy(v.backgroundPrison, prison);
+}
+
+// Placement cells carry a trigger area the dragged hero is tested against; enemy
+// positions are plain anchors.
+void BuildCells(World& world, BattleLogic& battle, const SceneValues& v) {
+    SceneObject& cells = world.Create("Cells");
+    for (std::size_t i = 0; i < v.cellBattle.size(); ++i) {
+        SceneObject& c = world.Create("Cell" + std::to_string(i), &cells);
+        c.transform.localPosition = {v.cellBattle[i].x, v.cellBattle[i].y, 40};
+        auto& look = c.AddComponent<SpriteRenderer>();
+        look.sprite = "cell";
+        look.color = {1, 1, 1, 0.25f};
+        look.size = {v.cellSize, v.cellSize * 0.5f};
+        auto& area = c.AddComponent<Collider2D>();
+        area.size = {v.cellSize, v.cellSize};
+        area.isTrigger = true;
+        battle.cellBattle.push_back(&c);
+    }
+    auto anchors = [&](const char* name, const std::vector<Vec2>& points, std::vector<SceneObject*>& into) {
+        SceneObject& group = world.Create(name);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SceneObject& p = world.Create(std::string(name) + std::to_string(i), &group);
+            p.transform.localPosition = {points[i].x, points[i].y, 0};
+            into.push_back(&p);
+        }
+    };
+    anchors("EnemyMelee", v.cellEnemyMelee, battle.cellEnemyMelee);
+    anchors("EnemyDistance", v.cellEnemyDistance, battle.cellEnemyDistance);
+}
+
+void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v) {
+    battle.secondsOnLevel = v.secondsOnLevel;
+    battle.OpenWindowColor = menu.OpenWindowColor = v.OpenWindowColor;
+    battle.OpenWindowTime = menu.OpenWindowTime = v.OpenWindowTime;
+    battle.colorLifeHero = v.colorLifeHero;
+    battle.colorBackLifeHero = v.colorBackLifeHero;
+    battle.colorLifeEnemy = v.colorLifeEnemy;
+    battle.colorBackLifeEnemy = v.colorBackLifeEnemy;
+}
+
+}  // namespace
+
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content) {
+    BattleScene scene;
+    scene.messages = content.messages;
+    scene.templates = BuildContentTemplates(world, content, scene.messages);
+    const SceneValues& v = content.scene;
+
+    scene.camera = &BuildCamera(world, v);
+    SceneObject& controllers = world.Create("Controllers");
+    MainMenu& menu = controllers.AddComponent<MainMenu>();
+    BattleLogic& battle = controllers.AddComponent<BattleLogic>();
+    scene.menu = &menu;
+    scene.battle = &battle;
+    battle.menu = &menu;
+    menu.startBattleLogic = &battle;
+    battle.services = menu.services = &services;
+    battle.cam = scene.camera;
+
+    battle.allHeroesInGame = scene.templates.heroes;
+    battle.allEnemiesInGame = scene.templates.campaign;
+    battle.allEnemiesInPrison = scene.templates.prison;
+    ApplySceneValues(battle, menu, v);
+
+    BuildField(world, battle, v);
+    BuildCells(world, battle, v);
+    BuildMenuShell(world, menu);
+    BuildBattleInterface(world, battle, menu);
+
+    scene.messages.WriteTo(world.log);
+    battle.Initialise();
+    return scene;
+}
+
+BattleScene BuildBattleScene(World& world, Services& services) {
+    return BuildBattleScene(world, services, LoadGameContent(world.resources));
+}
+
+}  // namespace tf

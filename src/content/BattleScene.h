@@ -1,0 +1,30 @@
+#pragma once
+#include "content/ContentMessages.h"
+#include "content/GameContent.h"
+
+namespace tf {
+
+class World;
+class BattleLogic;
+class MainMenu;
+struct Camera;
+struct Services;
+
+// The main scene as one builder shared by the program, the tests, the battle lab and
+// the benchmarks: camera, field, the battle controller with its interface and windows,
+// the menu controller with what the battle reads of it, and the unit templates.
+struct BattleScene {
+    Camera* camera = nullptr;
+    BattleLogic* battle = nullptr;
+    MainMenu* menu = nullptr;
+    ContentTemplates templates;
+    ContentMessages messages;  // loading and building problems (also written to the log)
+};
+
+// Builds the scene from loaded content. The battle controller's creation steps (the
+// first-run reset, the default placement) run at the end, once everything is wired.
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content);
+// Loads the shipped content through the world's resources, then builds.
+BattleScene BuildBattleScene(World& world, Services& services);
+
+}  // namespace tf

@@ -1,0 +1,113 @@
+#include "content/GameContent.h"
+
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "profile/FirstRun.h"
+
+namespace tf {
+namespace {
+
+bool Has(const std::vector<UnitContent>& list, const std::string& name) {
+    for (const UnitContent& u : list)
+        if (u.spec.name == name) return true;
+    return false;
+}
+
+// A plain unit so that a missing or broken file still leaves something to fight with.
+UnitContent BuiltInUnit(const char* file, std::string name, const char* type) {
+    UnitContent u{file, {}};
+    u.spec.name = name;
+    u.spec.fields["personName"] = std::move(name);
+    u.spec.fields["typeHero"] = std::string(type);
+    u.spec.fields["attackSnd"] = std::vector<std::string>{"Sounds/Hit"};
+    u.spec.fields["abilitySnd"] = std::vector<std::string>{"Sounds/Cast"};
+    u.spec.looks.body = UnitLooks::Body::warrior;
+    return u;
+}
+
+}  // namespace
+
+GameContent ParseGameContent(const ContentTexts& texts) {
+    GameContent c;
+    auto parseOrReport = [&](const char* file, const std::string& text, auto&& parse) {
+        if (text.empty())
+            c.messages.Add(file, "", "", "missing or empty; the built-in values are used");
+        else
+            parse(file, text);
+    };
+    parseOrReport(ContentFiles::heroes, texts.heroes, [&](const char* f, const std::string& t) {
+        ParseUnitTemplates(f, t, "heroes", {}, c.heroes, c.messages);
+    });
+    parseOrReport(ContentFiles::enemies, texts.enemies, [&](const char* f, const std::string& t) {
+        ParseUnitTemplates(f, t, "enemies", c.heroes, c.enemies, c.messages);
+    });
+    parseOrReport(ContentFiles::tables, texts.tables,
+                  [&](const char* f, const std::string& t) { ParseEnemyTables(f, t, c.tables, c.messages); });
+    parseOrReport(ContentFiles::scene, texts.scene,
+                  [&](const char* f, const std::string& t) { ParseSceneValues(f, t, c.scene, c.messages); });
+
+    // The logic itself names the starting hero; without its template a fresh profile
+    // could not fight at all.
+    if (!Has(c.heroes, kStartingHero)) {
+        c.messages.Add(ContentFiles::heroes, "", "", std::string("has no hero \"") + kStartingHero +
+                                                         "\"; a plain built-in one stands in");
+        c.heroes.insert(c.heroes.begin(), BuiltInUnit(ContentFiles::heroes, kStartingHero, "melee"));
+    }
+    if (c.enemies.empty()) {
+        c.messages.Add(ContentFiles::enemies, "", "", "has no enemy template; a plain built-in one stands in");
+        c.enemies.push_back(BuiltInUnit(ContentFiles::enemies, "Raider", "melee"));
+    }
+
+    std::vector<std::string> everyEnemy;
+    for (const UnitContent& u : c.enemies) everyEnemy.push_back(u.spec.name);
+    CheckEnemyTables(
+        ContentFiles::tables, c.tables,
+        [&](const std::string& name) { return Has(c.enemies, name) || Has(c.heroes, name); }, everyEnemy,
+        c.messages);
+    return c;
+}
+
+GameContent LoadGameContent(Resources& resources) {
+    auto read = [&](const char* file) {
+        auto asset = resources.LoadText(file);
+        return asset ? asset->text : std::string();
+    };
+    return ParseGameContent({read(ContentFiles::heroes), read(ContentFiles::enemies), read(ContentFiles::tables),
+                             read(ContentFiles::scene)});
+}
+
+const SceneObject* ContentTemplates::Find(std::string_view name) const {
+    for (const auto* list : {&heroes, &enemies})
+        for (const SceneObject* t : *list)
+            if (t->name == name) return t;
+    return nullptr;
+}
+
+ContentTemplates BuildContentTemplates(World& world, const GameContent& content, ContentMessages& msgs) {
+    ContentTemplates out;
+    auto build = [&](const std::vector<UnitContent>& list, std::vector<const SceneObject*>& into) {
+        for (const UnitContent& u : list) {
+            UnitTemplateResult r = BuildUnitTemplate(world, u.spec);
+            for (const std::string& e : r.errors) msgs.Add(u.file, "", "", e + "; left at its default");
+            if (r.templ) into.push_back(r.templ);
+        }
+    };
+    build(content.heroes, out.heroes);
+    build(content.enemies, out.enemies);
+
+    auto groups = [&](const std::vector<std::vector<std::string>>& names, EnemiesInGame& table) {
+        for (const auto& group : names) {
+            EnemiesOnLevel g;
+            for (const std::string& n : group)
+                if (const SceneObject* t = out.Find(n)) g.enemiesOnLevel.push_back(t);
+            table.enemiesInGame.push_back(std::move(g));
+        }
+    };
+    groups(content.tables.campaign, out.campaign);
+    groups(content.tables.prison, out.prison);
+    out.demon = content.tables.demon.empty() ? nullptr : out.Find(content.tables.demon);
+    out.skeleton = content.tables.skeleton.empty() ? nullptr : out.Find(content.tables.skeleton);
+    return out;
+}
+
+}  // namespace tf

@@ -1,0 +1,78 @@
+#include "content/SceneWidgets.h"
+
+#include "engine/World.h"
+
+namespace tf::Ui {
+namespace {
+
+RectLayout& Layout(SceneObject& o, Place p) {
+    auto& l = o.AddComponent<RectLayout>();
+    l.anchor = p.anchor;
+    l.offset = p.offset;
+    l.size = p.size;
+    return l;
+}
+
+// Larger than any screen, so a dimming background covers it whatever its size.
+constexpr Vec2 kCover{8192, 8192};
+
+}  // namespace
+
+SceneObject& ScreenCanvas(World& world, std::string name, int sortingOrder, SceneObject* parent) {
+    SceneObject& o = world.Create(std::move(name), parent);
+    o.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    Layout(o, {{0.5f, 0.5f}, {0, 0}, {static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)}});
+    return o;
+}
+
+SceneObject& Node(World& world, SceneObject& parent, std::string name, Place place) {
+    SceneObject& o = world.Create(std::move(name), &parent);
+    Layout(o, place);
+    return o;
+}
+
+Picture& Image(World& world, SceneObject& parent, std::string name, Place place, Color color, std::string sprite) {
+    SceneObject& o = Node(world, parent, std::move(name), place);
+    auto& p = o.AddComponent<Picture>();
+    p.color = color;
+    p.sprite = std::move(sprite);
+    p.cornerRadius = 8;
+    return p;
+}
+
+Label& Text(World& world, SceneObject& parent, std::string name, Place place, std::string text, float fontSize,
+            Color color) {
+    SceneObject& o = Node(world, parent, std::move(name), place);
+    auto& l = o.AddComponent<Label>();
+    l.text = std::move(text);
+    l.fontSize = fontSize;
+    l.color = color;
+    return l;
+}
+
+SceneObject& ButtonWith(World& world, SceneObject& parent, std::string name, Place place, std::string caption,
+                        std::function<void()> onClick, Color color) {
+    SceneObject& o = Node(world, parent, std::move(name), place);
+    auto& p = o.AddComponent<Picture>();
+    p.color = color;
+    p.cornerRadius = 10;
+    o.AddComponent<Button>().onClick = std::move(onClick);
+    Text(world, o, "Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, std::move(caption), 22);
+    return o;
+}
+
+SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title) {
+    SceneObject& window = Node(world, parent, std::move(name), {{0.5f, 0.5f}, {0, 0}, kCover});
+    window.AddComponent<Picture>().color = Color::Black(0);
+    SceneObject& panel = Node(world, window, "Panel", {{0.5f, 0.5f}, {0, 0}, panelSize});
+    auto& back = panel.AddComponent<Picture>();
+    back.color = {0.16f, 0.14f, 0.2f, 0.97f};
+    back.cornerRadius = 18;
+    Text(world, panel, "Title", {{0.5f, 1.f}, {0, -40}, {panelSize.x - 40, 50}}, std::move(title), 36);
+    window.SetActive(false);
+    return window;
+}
+
+SceneObject& PanelOf(SceneObject& window) { return *window.GetChild(0); }
+
+}  // namespace tf::Ui

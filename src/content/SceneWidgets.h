@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "engine/Widgets.h"
+
+namespace tf {
+
+class World;
+
+// Small builders for the scene's user interface. Every widget gets a RectLayout:
+// its centre is `anchor` (0..1 of the parent's rect) plus `offset` pixels.
+namespace Ui {
+
+struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset{0, 0};
+    Vec2 size{100, 40};
+};
+
+// A screen canvas: the root of one layer of the interface.
+SceneObject& ScreenCanvas(World& world, std::string name, int sortingOrder, SceneObject* parent = nullptr);
+// A laid-out empty node.
+SceneObject& Node(World& world, SceneObject& parent, std::string name, Place place);
+Picture& Image(World& world, SceneObject& parent, std::string name, Place place, Color color,
+               std::string sprite = "");
+Label& Text(World& world, SceneObject& parent, std::string name, Place place, std::string text,
+            float fontSize = 24, Color color = Color::White());
+// A button with a caption as its first child.
+SceneObject& ButtonWith(World& world, SceneObject& parent, std::string name, Place place, std::string caption,
+                        std::function<void()> onClick, Color color = {0.22f, 0.45f, 0.78f, 1});
+// A hidden window: a dimming background picture on the window object itself and the
+// sliding panel as its first child (what the window animation moves).
+SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title);
+// The sliding panel of a window.
+SceneObject& PanelOf(SceneObject& window);
+
+}  // namespace Ui
+}  // namespace tf

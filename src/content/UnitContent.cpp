@@ -1,0 +1,151 @@
+#include "content/UnitContent.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "content/JsonEntry.h"
+#include "units/UnitKinds.h"
+
+namespace tf {
+namespace {
+
+bool NameTaken(const std::vector<UnitContent>& list, const std::string& name) {
+    for (const UnitContent& u : list)
+        if (u.spec.name == name) return true;
+    return false;
+}
+
+// JSON into the value a unit field is set from: numbers, texts, true/false, lists of
+// texts, and colours as [r, g, b] or [r, g, b, a].
+std::optional<FieldValue> ToFieldValue(const Json& v) {
+    if (v.is_boolean()) return FieldValue{v.get<bool>()};
+    if (v.is_number_integer()) {
+        const auto n = v.get<int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        return FieldValue{static_cast<int>(n)};
+    }
+    if (v.is_number_float()) return FieldValue{v.get<float>()};
+    if (v.is_string()) return FieldValue{v.get<std::string>()};
+    if (!v.is_array()) return std::nullopt;
+    bool allText = true, allNumbers = !v.empty();
+    for (const Json& e : v) {
+        allText = allText && e.is_string();
+        allNumbers = allNumbers && e.is_number();
+    }
+    if (allText) return FieldValue{v.get<std::vector<std::string>>()};
+    if (allNumbers && (v.size() == 3 || v.size() == 4))
+        return FieldValue{Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                v.size() == 4 ? v[3].get<float>() : 1.f}};
+    return std::nullopt;
+}
+
+std::optional<int> EnumIndex(const FieldValue* v, std::initializer_list<const char*> names) {
+    if (!v) return std::nullopt;
+    if (auto* i = std::get_if<int>(v)) return *i;
+    if (auto* t = std::get_if<std::string>(v)) {
+        int k = 0;
+        for (const char* n : names) {
+            if (*t == n) return k;
+            ++k;
+        }
+    }
+    return std::nullopt;
+}
+
+const FieldValue* FieldOf(const UnitTemplateSpec& spec, const char* name) {
+    auto it = spec.fields.find(name);
+    return it == spec.fields.end() ? nullptr : &it->second;
+}
+
+void ReadLooks(JsonEntry& unit, UnitTemplateSpec& spec) {
+    // Unless told otherwise the figure follows the unit's type and rarity.
+    const auto type = EnumIndex(FieldOf(spec, "typeHero"), {"archer", "melee", "wizard"}).value_or(0);
+    spec.looks.body = type == 1 ? UnitLooks::Body::warrior
+                      : type == 2 ? UnitLooks::Body::wizard
+                                  : UnitLooks::Body::archer;
+    spec.looks.rarityTrim = std::clamp(
+        EnumIndex(FieldOf(spec, "rarityCard"), {"commonCard", "rareCard", "epicCard"}).value_or(0), 0, 2);
+
+    const Json* looks = unit.Find("looks");
+    if (!looks) return;
+    JsonEntry entry(*looks, unit.File(), unit.Name() + ": looks", unit.Messages());
+    if (!looks->is_object()) {
+        entry.Problem("", "expected an object; the figure follows the unit's type");
+        return;
+    }
+    std::string body;
+    if (entry.Text("body", body)) {
+        if (body == "archer") spec.looks.body = UnitLooks::Body::archer;
+        else if (body == "warrior") spec.looks.body = UnitLooks::Body::warrior;
+        else if (body == "wizard") spec.looks.body = UnitLooks::Body::wizard;
+        else entry.Problem("body", "\"" + body + "\" is not one of archer, warrior, wizard");
+    }
+    entry.Color("skin", spec.looks.skin);
+    entry.Color("primary", spec.looks.primary);
+    entry.Color("secondary", spec.looks.secondary);
+    entry.Color("weapon", spec.looks.weapon);
+    entry.Int("rarityTrim", spec.looks.rarityTrim, 0, 2);
+    entry.RejectUnknown({"body", "skin", "primary", "secondary", "weapon", "rarityTrim"});
+}
+
+void ReadUnit(const Json& item, std::size_t index, std::string_view file, const char* listKey,
+              const std::vector<UnitContent>& taken, std::vector<UnitContent>& out, ContentMessages& msgs) {
+    const std::string position = std::string(listKey) + "[" + std::to_string(index) + "]";
+    JsonEntry entry(item, file, position, msgs);
+    std::string name;
+    if (!item.is_object() || !entry.Text("name", name) || name.empty()) {
+        entry.Problem("name", "every unit template needs a name (text); entry skipped");
+        return;
+    }
+    JsonEntry unit(item, file, "unit \"" + name + "\"", msgs);
+    if (NameTaken(out, name) || NameTaken(taken, name)) {
+        unit.Problem("name", "a unit template of this name exists already; entry skipped");
+        return;
+    }
+    UnitContent content{std::string(file), {}};
+    UnitTemplateSpec& spec = content.spec;
+    spec.name = name;
+    if (unit.Text("kind", spec.kind) && !UnitKinds::Has(spec.kind)) {
+        unit.Problem("kind", "\"" + spec.kind + "\" is no unit kind; it plays as the plain unit HeroLogic");
+        spec.kind = "HeroLogic";
+    }
+    if (const Json* fields = unit.Find("fields")) {
+        if (!fields->is_object()) {
+            unit.Problem("fields", "expected an object of unit fields by name");
+        } else {
+            for (auto it = fields->begin(); it != fields->end(); ++it) {
+                if (auto value = ToFieldValue(*it))
+                    spec.fields[it.key()] = std::move(*value);
+                else
+                    unit.Problem(it.key(), "cannot be a unit field value: " + it->dump() + "; left out");
+            }
+        }
+    }
+    // The hero's name keys its saved level and worn items, so the unit must carry it.
+    if (const FieldValue* person = FieldOf(spec, "personName"); person && *person != FieldValue{name})
+        unit.Problem("personName", "must equal the template name; \"" + name + "\" is used");
+    spec.fields["personName"] = name;
+    ReadLooks(unit, spec);
+    unit.RejectUnknown({"name", "kind", "fields", "looks"});
+    out.push_back(std::move(content));
+}
+
+}  // namespace
+
+void ParseUnitTemplates(std::string_view file, std::string_view text, const char* listKey,
+                        const std::vector<UnitContent>& taken, std::vector<UnitContent>& out, ContentMessages& msgs) {
+    RegisterAllKinds();
+    std::optional<Json> root = ParseJsonFile(file, text, msgs);
+    if (!root) return;
+    JsonEntry entry(*root, file, "", msgs);
+    const Json* list = entry.Find(listKey);
+    if (!list || !list->is_array()) {
+        entry.Problem(listKey, "expected a list of unit templates");
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) ReadUnit((*list)[i], i, file, listKey, taken, out, msgs);
+    entry.RejectUnknown({listKey});
+}
+
+}  // namespace tf

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ContentMessages.h"
+#include "units/UnitTemplate.h"
+
+namespace tf {
+
+// One unit template read from a content file; the file is kept for the messages of
+// the build step.
+struct UnitContent {
+    std::string file;
+    UnitTemplateSpec spec;
+};
+
+// Reads the list `listKey` ("heroes" or "enemies") of unit templates. An entry without
+// a usable name, or whose name is already taken in `out` or `taken`, is skipped; an
+// unknown kind plays as the plain unit; a field that cannot be read is left out.
+void ParseUnitTemplates(std::string_view file, std::string_view text, const char* listKey,
+                        const std::vector<UnitContent>& taken, std::vector<UnitContent>& out, ContentMessages& msgs);
+
+}  // namespace tf

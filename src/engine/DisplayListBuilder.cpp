@@ -1,0 +1,235 @@
+#include "engine/DisplayListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Layout.h"
+#include "engine/RichText.h"
+#include "engine/Widgets.h"
+#include "engine/World.h"
+
+namespace tf {
+namespace {
+
+using WorldThing = DisplayListScratch::WorldThing;
+using CanvasRoot = DisplayListScratch::CanvasRoot;
+
+struct Builder {
+    World& world;
+    DisplayList& out;
+    const DrawOptions& options;
+    float height;
+
+    // ---- collecting
+
+    void Collect(const SceneObject& o, bool withCamera) {
+        if (!o.activeSelf()) return;
+        if (const Canvas* c = o.GetComponent<Canvas>(); c && c->enabled) {
+            // Its whole subtree is interface, drawn with the canvas.
+            out.scratch.canvases.push_back({&o, c, c->sortingOrder, o.transform.position().z, o.CreationSerial()});
+            return;
+        }
+        if (withCamera)
+            for (const auto& comp : o.Components()) {
+                if (!comp->enabled) continue;
+                const Component* drawable = comp.get();
+                int order = 0;
+                bool rig = false;
+                if (dynamic_cast<const SpriteRig*>(drawable)) {
+                    rig = true;
+                } else if (const auto* sr = dynamic_cast<const SpriteRenderer*>(drawable)) {
+                    order = sr->sortingOrder;
+                } else {
+                    continue;
+                }
+                WorldThing& t = out.scratch.world.emplace_back();
+                t.object = &o;
+                t.drawable = drawable;
+                t.rig = rig;
+                t.order = order;
+                t.toWorld = o.transform.WorldMatrix();
+                t.z = t.toWorld.m[14];
+                t.serial = o.CreationSerial();
+            }
+        for (const SceneObject* ch : o.Children()) Collect(*ch, withCamera);
+    }
+
+    template <class T>
+    static bool BackToFront(const T& a, const T& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    }
+
+    // ---- world things
+
+    void EmitWorld(const WorldView& view) {
+        for (const WorldThing& t : out.scratch.world) {
+            if (t.rig) {
+                const auto& rig = static_cast<const SpriteRig&>(*t.drawable);
+                RigColors colors;
+                if (!options.rigColors || !options.rigColors(*t.object, colors)) colors = DefaultRigColors(rig.look);
+                DrawRig(rig, t.object->GetComponent<Animator>(), colors, t.toWorld, view, out);
+            } else {
+                DrawWorldSprite(static_cast<const SpriteRenderer&>(*t.drawable), t.toWorld, view, out);
+            }
+        }
+    }
+
+    // ---- interface
+
+    Vec2 Screen(Vec2 yUp) const { return {yUp.x, height - yUp.y}; }
+
+    void EmitTree(const SceneObject& o, const UiFrame& f) {
+        if (!f.Visible()) return;
+        EmitWidgets(o, f);
+        for (const SceneObject* ch : o.Children())
+            if (ch->activeSelf()) EmitTree(*ch, ChildFrame(f, *ch));
+    }
+
+    void EmitWidgets(const SceneObject& o, const UiFrame& f) {
+        const ScreenRect r = RectOf(f);
+        const Vec2 center = Screen(r.center);
+        const float rotation = -r.rotation;
+        const float unit = std::min(std::fabs(f.scale.x), std::fabs(f.scale.y));
+        bool interactive = false;
+        const Label* label = nullptr;
+        const InputField* field = nullptr;
+        for (const auto& comp : o.Components()) {
+            if (!comp->enabled) continue;
+            const Component* c = comp.get();
+            if (const auto* pic = dynamic_cast<const Picture*>(c)) {
+                EmitPicture(*pic, f, r, center, rotation, unit);
+            } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
+                EmitSlider(*slider, f, r);
+                interactive = true;
+            } else if (const auto* l = dynamic_cast<const Label*>(c)) {
+                label = l;
+            } else if (const auto* in = dynamic_cast<const InputField*>(c)) {
+                field = in;
+                interactive = true;
+            } else if (dynamic_cast<const Button*>(c)) {
+                interactive = true;
+            }
+        }
+        // Text goes over the object's own pictures and slider.
+        if (label) EmitLabel(*label, r, center, rotation, f);
+        else if (field) EmitField(*field, r, center, rotation, f);
+        if (interactive) out.hitTargets.push_back({ObjectRef(&o), center, r.size, rotation});
+    }
+
+    void EmitPicture(const Picture& pic, const UiFrame& f, const ScreenRect& r, Vec2 center, float rotation, float unit) {
+        if (pic.color.a <= 0 || r.size.x <= 0 || r.size.y <= 0) return;
+        if (pic.fill != FillMethod::none && pic.fillAmount <= 0) return;
+        const float fill = std::clamp(pic.fillAmount, 0.f, 1.f);
+        if (pic.sprite.empty()) {
+            DrawItem& it = out.AddRect(center, r.size, pic.color, rotation, pic.cornerRadius * unit);
+            it.fill = pic.fill;
+            it.fillAmount = fill;
+            return;
+        }
+        if (pic.sprite == ShapeSprite::circle && std::fabs(r.size.x - r.size.y) < 0.5f) {
+            DrawItem& it = out.AddCircle(center, r.size.x * 0.5f, pic.color);
+            it.fill = pic.fill;
+            it.fillAmount = fill;
+            return;
+        }
+        Vec2 shape[kMaxShapePoints];
+        if (const int n = UnitShape(pic.sprite, shape, kMaxShapePoints); n > 0) {
+            const Vec2 mid = (f.rectMin + f.rectMax) * 0.5f, size = f.Size();
+            out.BeginPolygon(pic.color);
+            for (int i = 0; i < n; ++i) out.AddPoint(Screen(f.Map({mid.x + shape[i].x * size.x, mid.y + shape[i].y * size.y})));
+            return;
+        }
+        DrawItem& it = out.AddImage(pic.sprite, center, r.size, pic.color, rotation);
+        it.cornerRadius = pic.cornerRadius * unit;
+        it.fill = pic.fill;
+        it.fillAmount = fill;
+    }
+
+    void EmitSlider(const Slider& s, const UiFrame& f, const ScreenRect& r) {
+        if (r.size.x <= 0 || r.size.y <= 0) return;
+        const float u = s.Normalized();
+        const float rotation = -r.rotation;
+        const float h = r.size.y;
+        out.AddRect(Screen(r.center), r.size, s.trackColor, rotation, h * 0.5f);
+        const Vec2 size = f.Size();
+        const float left = f.rectMin.x, midY = (f.rectMin.y + f.rectMax.y) * 0.5f;
+        if (u > 0) {
+            const Vec2 fillCenter = Screen(f.Map({left + size.x * u * 0.5f, midY}));
+            out.AddRect(fillCenter, {r.size.x * u, h}, s.fillColor, rotation, h * 0.5f);
+        }
+        out.AddCircle(Screen(f.Map({left + size.x * u, midY})), h * 0.8f, s.knobColor);
+    }
+
+    DrawItem& BeginText(const ScreenRect& r, Vec2 center, float rotation, float fontSize, Color color, bool bold,
+                        TextAlign align) {
+        DrawItem& it = out.BeginText(center, r.size, fontSize, color);
+        it.rotation = rotation;
+        it.bold = bold;
+        it.align = align;
+        return it;
+    }
+
+    void EmitLabel(const Label& l, const ScreenRect& r, Vec2 center, float rotation, const UiFrame& f) {
+        const float size = l.fontSize * std::fabs(f.scale.y);
+        if (l.text.empty() || l.color.a <= 0 || size < 1) return;
+        BeginText(r, center, rotation, size, l.color, l.bold, l.align);
+        if (l.richText)
+            ForEachRichPiece(l.text, l.color, [this](std::string_view piece, Color c) { out.AddRun(piece, c); });
+        else
+            out.AddRun(l.text, l.color);
+    }
+
+    void EmitField(const InputField& in, const ScreenRect& r, Vec2 center, float rotation, const UiFrame& f) {
+        const float size = in.fontSize * std::fabs(f.scale.y);
+        if (size < 1 || (in.text.empty() && !in.focused)) return;
+        BeginText(r, center, rotation, size, in.textColor, false, TextAlign::left);
+        out.AddRun(in.text, in.textColor);
+        if (in.focused) out.AddRun("|", in.textColor);
+    }
+
+    void EmitCanvases(bool worldSpace) {
+        for (const CanvasRoot& c : out.scratch.canvases) {
+            if (c.canvas->worldSpace != worldSpace) continue;
+            UiFrame f;
+            if (CanvasRootFrame(world, *c.object, *c.canvas, f)) EmitTree(*c.object, f);
+        }
+    }
+};
+
+}  // namespace
+
+void BuildDisplayList(World& world, DisplayList& out, const DrawOptions& options) {
+    out.Clear();
+    out.scratch.world.clear();
+    out.scratch.canvases.clear();
+    out.width = world.screen.width;
+    out.height = world.screen.height;
+    const Camera* cam = world.mainCamera;
+    if (cam) out.clearColor = cam->background;
+
+    Builder b{world, out, options, static_cast<float>(world.screen.height)};
+    const bool withCamera = cam && cam->enabled && cam->gameObject().activeInHierarchy();
+    world.ForEachRoot([&](const SceneObject& root) { b.Collect(root, withCamera); });
+
+    auto& things = out.scratch.world;
+    std::sort(things.begin(), things.end(), Builder::BackToFront<WorldThing>);
+    auto& canvases = out.scratch.canvases;
+    std::sort(canvases.begin(), canvases.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
+        if (a.canvas->worldSpace != b.canvas->worldSpace) return a.canvas->worldSpace;  // world ones first
+        if (a.canvas->worldSpace) return Builder::BackToFront(a, b);
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
+    });
+
+    if (withCamera) {
+        b.EmitWorld(MakeWorldView(*cam, world.screen));
+        b.EmitCanvases(true);
+    }
+    b.EmitCanvases(false);
+}
+
+}  // namespace tf

@@ -1,0 +1,166 @@
+#include "menu/MainMenu.h"
+
+#include <string>
+
+#include "engine/TweenHelpers.h"
+#include "engine/World.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "platform/Statistics.h"
+#include "profile/SaveKeys.h"
+
+namespace tf {
+
+namespace {
+
+SceneObject* Panel(SceneObject& window) { return window.childCount() > 0 ? window.GetChild(0) : nullptr; }
+
+}  // namespace
+
+MainMenu::MainMenu() { wantsUpdate = true; }
+
+PreferenceStore* MainMenu::Prefs() const { return services ? services->prefs : nullptr; }
+
+void MainMenu::LogEvent(const std::string& name, const std::string& parameter, int value) {
+    if (services && services->stats) services->stats->LogEvent(name, parameter, value);
+}
+
+void MainMenu::Update() {
+    if (world().input.BackPressed()) {
+        isBot = false;
+        world().log.Info("Bot false");
+    }
+}
+
+// ---- windows: the menu's animations leave the time scale alone
+
+void MainMenu::OpenWindow(SceneObject* window) {
+    if (!window) return;
+    StartRoutine(OpenWindowRoutine(window));
+    InstSound(windowOpenSnd);
+}
+
+void MainMenu::CloseWindow(SceneObject* window) {
+    if (!window) return;
+    StartRoutine(CloseWindowRoutine(window));
+    InstSound(windowCloseSnd);
+}
+
+Routine MainMenu::OpenWindowRoutine(SceneObject* window) {
+    ObjectRef ref(window);
+    Picture* background = window->GetComponent<Picture>();
+    SceneObject* panel = Panel(*window);
+    const float offScreen = 2.0f * static_cast<float>(world().screen.height);
+    if (background) background->color = Color::Black(0);
+    if (panel) panel->transform.localPosition.y = offScreen;
+    co_await NextFrame();
+    if (!ref) co_return;
+    window->SetActive(true);
+    if (background) TweenColor(*background, Color::Black(OpenWindowColor), OpenWindowTime, Ease::linear);
+    if (panel) TweenLocalMoveY(*panel, 0, OpenWindowTime, Ease::linear);
+}
+
+Routine MainMenu::CloseWindowRoutine(SceneObject* window) {
+    ObjectRef ref(window);
+    Picture* background = window->GetComponent<Picture>();
+    SceneObject* panel = Panel(*window);
+    const float offScreen = 2.0f * static_cast<float>(world().screen.height);
+    if (background) TweenColor(*background, Color::Black(0), OpenWindowTime, Ease::linear);
+    if (panel) TweenLocalMoveY(*panel, offScreen, OpenWindowTime, Ease::linear);
+    co_await Wait(OpenWindowTime);
+    if (ref) window->SetActive(false);
+}
+
+// ---- sounds and music
+
+void MainMenu::InstSound(const AudioClip& sound) {
+    if (sound.name.empty()) return;
+    const float volume = Prefs() ? Read(*Prefs(), SaveKeys::Sound) : 1.f;
+    world().audio.Backend().Play(sound.name, volume, false, this);
+}
+
+void MainMenu::InstMusicMenu() {
+    if (!music || mainThemeMenu.empty()) return;
+    music->clip = mainThemeMenu[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(mainThemeMenu.size())))];
+    music->SetVolume(Prefs() ? Read(*Prefs(), SaveKeys::Music) : 1.f);
+    music->Play();
+}
+
+void MainMenu::InstMusicLevel() {
+    if (!music || mainThemeLevel.empty()) return;
+    music->clip =
+        mainThemeLevel[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(mainThemeLevel.size())))];
+    music->SetVolume(Prefs() ? Read(*Prefs(), SaveKeys::Music) : 1.f);
+    music->Play();
+}
+
+// ---- counters
+
+void MainMenu::SetupGoldAndCrystal() {
+    if (!Prefs()) return;
+    if (allGold) allGold->text = std::to_string(Read(*Prefs(), SaveKeys::AllGold));
+    if (allCrystal) allCrystal->text = std::to_string(Read(*Prefs(), SaveKeys::AllCrystal));
+    if (allSpins) allSpins->text = std::to_string(Read(*Prefs(), SaveKeys::AllSpins));
+}
+
+void MainMenu::SetupPrisonCounters() {
+    if (!Prefs()) return;
+    const std::string done = std::to_string(Read(*Prefs(), SaveKeys::LevelPrison));
+    const std::string total = std::to_string(levelPrison);
+    if (prisonCountMain) prisonCountMain->text = done + " / " + total;
+    if (prisonCount) prisonCount->text = "Completed levels: " + done + " / " + total;
+}
+
+void MainMenu::ClearMemory() { world().resources.ReleaseUnused(); }
+
+// ---- tutorial screens
+
+void MainMenu::OpenTutors(int valueTutor) {
+    LogEvent("BuyRoulet", "OpenTutor", valueTutor);
+    world().time.SetTimeScale(1);
+    CloseTutors();
+    if (valueTutor < 0 || valueTutor >= static_cast<int>(tutorWindows.size())) return;
+    if (SceneObject* screen = tutorWindows[static_cast<std::size_t>(valueTutor)]) StartRoutine(OpenTutorRoutine(screen));
+}
+
+void MainMenu::CloseTutors() {
+    world().time.SetTimeScale(1);
+    for (SceneObject* screen : tutorWindows)
+        if (screen) screen->SetActive(false);
+}
+
+Routine MainMenu::OpenTutorRoutine(SceneObject* screen) {
+    ObjectRef ref(screen);
+    Picture* background = screen->GetComponent<Picture>();
+    if (background) background->color = Color{1, 1, 1, 0};
+    for (SceneObject* child : screen->Children()) child->transform.localScale = {0, 0, 0};
+    screen->SetActive(true);
+    if (background) TweenFade(*background, 1, 0.2f);
+    co_await Wait(0.2);
+    if (!ref) co_return;
+    for (SceneObject* child : screen->Children()) TweenScale(*child, 1.1f, 0.2f);
+    co_await Wait(0.2);
+    if (!ref) co_return;
+    for (SceneObject* child : screen->Children()) TweenScale(*child, 1.f, 0.05f);
+}
+
+void MainMenu::OpenPrivacy() { OpenWindow(windowPrivacy); }
+
+// ---- hooks of the feature windows
+
+void MainMenu::NewValueMissions(int countMission, int valueMission) {
+    if (Prefs()) Add(*Prefs(), SaveKeys::Mission(countMission), valueMission);
+}
+
+void MainMenu::OpenFreeDoubleReward() {
+    if (freeDoubleRewardButton_win) freeDoubleRewardButton_win->SetActive(false);
+    if (freeDoubleRewardButton_lose) freeDoubleRewardButton_lose->SetActive(false);
+    if (!Prefs() || Read(*Prefs(), SaveKeys::AdsDoubleRewardStart).empty()) return;
+    if (freeDoubleRewardButton_win) freeDoubleRewardButton_win->SetActive(true);
+    if (freeDoubleRewardButton_lose) freeDoubleRewardButton_lose->SetActive(true);
+    // The double-reward countdown is restarted by the waiting periods, once they exist.
+}
+
+void MainMenu::OpenHeroes() {}
+
+}  // namespace tf

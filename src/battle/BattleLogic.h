@@ -14,6 +14,7 @@ namespace tf {
 class HeroLogic;
 class MainMenu;
 class BattleObserver;
+class ObjectPool;
 class PreferenceStore;
 class Random;
 struct Camera;
@@ -70,6 +71,9 @@ public:
     // ---- level set-up
     void SetupLevel();
     void SetupItemsValueOnEnemy(int tempRarityItem, int tempEnemyCount);
+    // Puts the tagged units into the side lists and links every unit to both sides.
+    // Public for the battle lab, which places its own units.
+    void LinkUnits();
 
     // ---- rewards (hooks; filled in with the reward rules)
     void ApplyRewardChances();
@@ -180,6 +184,7 @@ public:
     // ---- wiring (set by whoever builds the scene)
     Services* services = nullptr;
     BattleObserver* observer = nullptr;  // may be null: nobody listens
+    Ref<ObjectPool> objectPool;          // the scene's pool; it registers itself here
 
 private:
     Routine BattleTimer();
@@ -201,7 +206,6 @@ private:
     void BuildItemMirror(bool loseStreakRule);
     void ReplayItemMirror(bool loseStreakRule);
     void CopySquadItemsOnEnemies();
-    void LinkUnits();
     void PlaceEnemies();
 
     void LeaveAndSetupAgain(bool takeReward);

@@ -1,4 +1,5 @@
 #include "battle/BattleLogic.h"
+#include "battle/effects/ObjectPool.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
@@ -13,8 +14,9 @@ void SetShown(SceneObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-// Hands a pooled object back: the pool keeps its copies hidden until the next spawn.
-void ReturnToPool(SceneObject& o) { o.SetActive(false); }
+// Hands a pooled object back: the pool keeps its copies hidden until the next spawn
+// (an object the pool did not make is destroyed).
+void ReturnToPool(SceneObject& o) { ObjectPool::Unspawn(o); }
 
 }  // namespace
 

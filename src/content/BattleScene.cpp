@@ -1,8 +1,10 @@
 #include "content/BattleScene.h"
 
 #include "battle/BattleLogic.h"
+#include "battle/effects/ObjectPool.h"
 #include "content/BattleInterface.h"
 #include "content/SceneWidgets.h"
+#include "content/SharedTemplates.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Physics2D.h"
@@ -127,6 +129,11 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildCells(world, battle, v);
     BuildMenuShell(world, menu);
     BuildBattleInterface(world, battle, menu);
+
+    ObjectPool& pool = controllers.AddComponent<ObjectPool>();
+    pool.battle = &battle;
+    for (const SceneObject* t : scene.templates.shared) pool.caches.emplace_back(t, kSharedPoolSize);
+    pool.Initialise();
 
     scene.messages.WriteTo(world.log);
     battle.Initialise();

@@ -2,7 +2,9 @@
 
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "content/SharedTemplates.h"
 #include "profile/FirstRun.h"
+#include "units/HeroLogic.h"
 
 namespace tf {
 namespace {
@@ -15,7 +17,7 @@ bool Has(const std::vector<UnitContent>& list, const std::string& name) {
 
 // A plain unit so that a missing or broken file still leaves something to fight with.
 UnitContent BuiltInUnit(const char* file, std::string name, const char* type) {
-    UnitContent u{file, {}};
+    UnitContent u{file, {}, {}};
     u.spec.name = name;
     u.spec.fields["personName"] = std::move(name);
     u.spec.fields["typeHero"] = std::string(type);
@@ -83,17 +85,45 @@ const SceneObject* ContentTemplates::Find(std::string_view name) const {
     return nullptr;
 }
 
+const SceneObject* ContentTemplates::FindAny(std::string_view name) const {
+    if (const SceneObject* t = Find(name)) return t;
+    for (const SceneObject* t : shared)
+        if (t->name == name) return t;
+    return nullptr;
+}
+
 ContentTemplates BuildContentTemplates(World& world, const GameContent& content, ContentMessages& msgs) {
     ContentTemplates out;
+    out.shared = BuildSharedTemplates(world);
+    std::vector<std::pair<HeroLogic*, const UnitContent*>> built;
     auto build = [&](const std::vector<UnitContent>& list, std::vector<const SceneObject*>& into) {
         for (const UnitContent& u : list) {
             UnitTemplateResult r = BuildUnitTemplate(world, u.spec);
             for (const std::string& e : r.errors) msgs.Add(u.file, "", "", e + "; left at its default");
-            if (r.templ) into.push_back(r.templ);
+            if (!r.templ) continue;
+            into.push_back(r.templ);
+            built.emplace_back(r.unit, &u);
         }
     };
     build(content.heroes, out.heroes);
     build(content.enemies, out.enemies);
+
+    // Template fields are resolved once every template exists (a unit may name another unit).
+    for (auto [unit, u] : built) {
+        unit->damageNumberTemplate = out.FindAny(kDamageNumberTemplate);
+        for (const auto& [field, name] : u->templateRefs) {
+            const SceneObject* t = out.FindAny(name);
+            if (!t) {
+                msgs.Add(u->file, "unit \"" + u->spec.name + "\"", field,
+                         "no template is named \"" + name + "\"; left empty");
+                continue;
+            }
+            if (field == "attackPrebab") unit->attackPrebab = t;
+            else if (field == "abilityPrebab") unit->abilityPrebab = t;
+            else if (field == "damageNumberTemplate") unit->damageNumberTemplate = t;
+            else if (field == "audioTemplate") unit->audioTemplate = t;
+        }
+    }
 
     auto groups = [&](const std::vector<std::vector<std::string>>& names, EnemiesInGame& table) {
         for (const auto& group : names) {

@@ -48,8 +48,12 @@ struct ContentTemplates {
     EnemiesInGame campaign, prison;
     const SceneObject* demon = nullptr;
     const SceneObject* skeleton = nullptr;
+    std::vector<const SceneObject*> shared;  // projectiles, floating number
 
+    // A unit template by name.
     const SceneObject* Find(std::string_view name) const;
+    // Any template by name: units and the shared ones.
+    const SceneObject* FindAny(std::string_view name) const;
 };
 
 // Builds every template of the content; refused fields add messages to `msgs`.

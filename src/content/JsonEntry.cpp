@@ -177,6 +177,21 @@ bool JsonEntry::Color(const char* key, tf::Color& out) {
     return true;
 }
 
+namespace {
+bool IsPoint(const Json& p) { return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(); }
+}  // namespace
+
+bool JsonEntry::Point(const char* key, Vec2& out) {
+    const Json* v = Find(key);
+    if (!v) return false;
+    if (!IsPoint(*v)) {
+        Problem(key, "expected [x, y] numbers, found " + v->dump());
+        return false;
+    }
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+    return true;
+}
+
 bool JsonEntry::Points(const char* key, std::vector<Vec2>& out, std::size_t minCount) {
     const Json* v = Find(key);
     if (!v) return false;
@@ -187,7 +202,7 @@ bool JsonEntry::Points(const char* key, std::vector<Vec2>& out, std::size_t minC
     std::vector<Vec2> list;
     for (std::size_t i = 0; i < v->size(); ++i) {
         const Json& p = (*v)[i];
-        if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
+        if (IsPoint(p))
             list.push_back({p[0].get<float>(), p[1].get<float>()});
         else
             Problem(std::string(key) + "[" + std::to_string(i) + "]",

@@ -34,6 +34,8 @@ public:
     bool Text(const char* key, std::string& out);
     bool TextList(const char* key, std::vector<std::string>& out);
     bool Color(const char* key, tf::Color& out);
+    // One [x, y] pair.
+    bool Point(const char* key, Vec2& out);
     // A list of [x, y] pairs with at least minCount good ones; broken pairs are skipped
     // with a message, too few keeps `out` as it was.
     bool Points(const char* key, std::vector<Vec2>& out, std::size_t minCount);

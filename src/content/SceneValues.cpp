@@ -73,11 +73,7 @@ void ParseSceneValues(std::string_view file, std::string_view text, SceneValues&
     scene.Float("OpenWindowColor", v.OpenWindowColor, 0.f, 1.f);
     scene.Float("OpenWindowTime", v.OpenWindowTime, 0.f, 10.f);
     scene.Float("cameraSize", v.cameraSize, 0.5f, 100.f);
-    std::vector<Vec2> camera;
-    if (scene.Points("cameraPosition", camera, 0) && camera.size() == 1)
-        v.cameraPosition = camera[0];
-    else if (scene.Has("cameraPosition"))
-        scene.Problem("cameraPosition", "expected one [x, y] position, like [[30, 6]]");
+    scene.Point("cameraPosition", v.cameraPosition);
 
     std::vector<Vec2> cells = v.cellBattle;
     if (scene.Points("cellBattle", cells, kMinBattleCells)) {

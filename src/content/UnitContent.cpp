@@ -10,6 +10,12 @@
 namespace tf {
 namespace {
 
+bool IsTemplateField(std::string_view name) {
+    for (const char* f : kTemplateFields)
+        if (name == f) return true;
+    return false;
+}
+
 bool NameTaken(const std::vector<UnitContent>& list, const std::string& name) {
     for (const UnitContent& u : list)
         if (u.spec.name == name) return true;
@@ -103,7 +109,7 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
         unit.Problem("name", "a unit template of this name exists already; entry skipped");
         return;
     }
-    UnitContent content{std::string(file), {}};
+    UnitContent content{std::string(file), {}, {}};
     UnitTemplateSpec& spec = content.spec;
     spec.name = name;
     if (unit.Text("kind", spec.kind) && !UnitKinds::Has(spec.kind)) {
@@ -115,7 +121,12 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
             unit.Problem("fields", "expected an object of unit fields by name");
         } else {
             for (auto it = fields->begin(); it != fields->end(); ++it) {
-                if (auto value = ToFieldValue(*it))
+                if (IsTemplateField(it.key())) {
+                    if (it->is_string())
+                        content.templateRefs[it.key()] = it->get<std::string>();
+                    else
+                        unit.Problem(it.key(), "expected the name of a template, found " + it->dump() + "; left out");
+                } else if (auto value = ToFieldValue(*it))
                     spec.fields[it.key()] = std::move(*value);
                 else
                     unit.Problem(it.key(), "cannot be a unit field value: " + it->dump() + "; left out");

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,14 @@ namespace tf {
 struct UnitContent {
     std::string file;
     UnitTemplateSpec spec;
+    // Fields that name another template (a projectile, an effect, the floating number):
+    // field name -> template name, resolved when the templates are built.
+    std::map<std::string, std::string> templateRefs;
 };
+
+// The unit fields whose value is a template, named in the data by the template's name.
+inline constexpr const char* kTemplateFields[] = {"attackPrebab", "abilityPrebab", "damageNumberTemplate",
+                                                  "audioTemplate"};
 
 // Reads the list `listKey` ("heroes" or "enemies") of unit templates. An entry without
 // a usable name, or whose name is already taken in `out` or `taken`, is skipped; an

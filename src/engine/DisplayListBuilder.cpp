@@ -26,9 +26,9 @@ struct Builder {
 
     void Collect(const SceneObject& o, bool withCamera) {
         if (!o.activeSelf()) return;
-        if (const Canvas* c = o.GetComponent<Canvas>(); c && c->enabled) {
-            // Its whole subtree is interface, drawn with the canvas.
-            out.scratch.canvases.push_back({&o, c, c->sortingOrder, o.transform.position().z, o.CreationSerial()});
+        if (const Canvas* c = o.GetComponent<Canvas>()) {
+            // Its whole subtree is interface, drawn with the canvas (a disabled one draws nothing).
+            if (c->enabled) out.scratch.canvases.push_back({&o, c, c->sortingOrder, o.transform.position().z, o.CreationSerial()});
             return;
         }
         if (withCamera)

@@ -305,7 +305,7 @@ void DrawWorldSprite(const SpriteRenderer& sprite, const Mat4& toWorld, const Wo
     Pen pen{toWorld, view, out};
     const Vec2 o = pen.Map({0, 0}), ax = pen.Map({1, 0}) - o, ay = pen.Map({0, 1}) - o;
     pen.pixelsPerUnit = std::hypot(ax.x, ax.y);
-    const Vec2 px{pen.pixelsPerUnit * sprite.size.x, std::hypot(ay.x, ay.y) * sprite.size.y};
+    const Vec2 px{pen.pixelsPerUnit * std::fabs(sprite.size.x), std::hypot(ay.x, ay.y) * std::fabs(sprite.size.y)};
     if (px.x < 0.05f || px.y < 0.05f || sprite.color.a <= 0) return;
     const std::string_view name = sprite.sprite;
     if (name.starts_with("weapon_")) {

@@ -70,8 +70,8 @@ Routine HeroLogic::UseDistanceAttack() {
     isCanAttackCast = false;
     PlayRandom(attackSnd);
 
-    ProjectileLogic& shot = SpawnProjectile(world(), attackPrebab, transform().position() + Vec3{0, 1, 0},
-                                            transform().localEulerAngles);
+    ProjectileLogic& shot =
+        SpawnProjectile(*this, transform().position() + Vec3{0, 1, 0}, transform().localEulerAngles);
     shot.transform().localScale = {0.6f, 0.6f, 0.6f};
     if (battle) {
         ObjectRef ref(&shot.gameObject());

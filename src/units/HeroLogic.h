@@ -53,7 +53,36 @@ public:
     void GetDamage(float damage, HeroLogic* fromWhoDamage);
     void Death();
     void GetHealth(float damage);
+    void RestoreLife(float tempLife, HeroLogic* fromWho);
+    Routine Regeneration(float tempLife);         // start it on the unit itself
+    Routine DeathAfterRessurected(float timeDeath);
     void InstSound(const AudioClip& sound);
+
+    // ---- statuses (units/Status*.cpp): the flag is already set when a Get... returns;
+    // applying again restarts the duration. Those taking fromWho are sent back by a mirror.
+    void GetStun(float stunTime, HeroLogic* fromWho);
+    void GetRage(float rageTime);
+    void GetArmorUp(float armorUpTime);
+    void GetBerserk(float berserkTime);
+    void GetEvasion(float evasionTime);
+    void GetFear(float fearTime, HeroLogic* fromWho);
+    void GetPoison(float poisonDamage, HeroLogic* fromWho);
+    void GetProvocation(float provocationTime);
+    void GetAstral(float astralTime);
+    void GetMirror(float mirrorTime);
+    void GetHypnosis(float hypnosisTime, HeroLogic* fromWho);
+    void GetMotivation(float motivationTime);
+    void GetWeakness(float weaknessTime, HeroLogic* fromWho);
+    void GetDamageBack(float backDamageTime);
+    void GetCold(float timeCold, HeroLogic* fromWho);
+    void GetFire(float timeFire, HeroLogic* fromWho);
+    void GetLightning(float timeLightning, HeroLogic* fromWho);
+    void GetTeleport(Vec3 newPosition);
+    void ResetPerson();
+    // Shows an ability effect on this unit; a mirroring unit sends it back to a caster without
+    // mirror, at `returnPos`. It goes back to the pool 2 s later (abilities/AbilityEffect.cpp).
+    void SetupAbilityEffect(HeroLogic* fromWho, const SceneObject* effect, Vec3 normalPos, Vec3 returnPos,
+                            Vec3 rotation);
 
     void LateUpdate() override;  // keeps the unit on the screen
 
@@ -82,6 +111,35 @@ protected:
     // Shape of every action: release after the busy time.
     void ReleaseAction();
     void ApplySideTotals(int d);
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);  // the 2-second removal of SetupAbilityEffect
+
+    // ---- status timers: first step at once, last step after the wait
+    Routine StunOff(float stunTime, Ref<HeroLogic> fromWho);
+    Routine RageOff(float rageTime, bool inForce);
+    Routine ArmorOff(float armorUpTime);
+    Routine BerserkOff(float berserkTime, bool inForce);
+    Routine EvasionOff(float evasionTime);
+    Routine FearOff(float fearTime, Ref<HeroLogic> fromWho);
+    Routine PoisonOff(float poisonDamage, Ref<HeroLogic> fromWho);
+    Routine ProvocationTimeOff(float provocationTime);
+    Routine AstralOff(float astralTime);
+    Routine MirrorOff(float mirrorTime);
+    Routine HypnosisTimeOff(float hypnosisTime, Ref<HeroLogic> fromWho);
+    Routine MotivationTimeOff(float motivationTime);
+    Routine WeaknessTimeOff(float weaknessTime, Ref<HeroLogic> fromWho);
+    Routine DamageBackTimeOff(float backDamageTime);
+    Routine ColdTimeOff(float timeCold, Ref<HeroLogic> fromWho, bool inForce);
+    Routine FireTimeOff(float timeFire, Ref<HeroLogic> fromWho);
+    Routine LightningTimeOff(float timeLightning, Ref<HeroLogic> fromWho);
+    // A status that only sets its flag for a time.
+    Routine FlagFor(bool HeroLogic::*flag, const char* status, float time, Ref<HeroLogic> fromWho);
+    // Cancels the recorded timer and starts `timer` in its place.
+    void RestartStatus(RoutineHandle& handle, Routine timer);
+    void ReportStatus(const char* status, bool on, const HeroLogic* fromWho, float seconds) const;
+
+public:
 
 public:
     // ---- template settings and battle state, in declaration order

@@ -1,9 +1,10 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "battle/effects/DamageNumber.h"
+#include "battle/effects/DestroyAfterTime.h"
+#include "battle/effects/ObjectPool.h"
 #include "engine/World.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -13,31 +14,8 @@
 
 namespace tf {
 
-void HeroLogic::GetHealth(float damage) {
-    const int n = static_cast<int>(damage);  // the fraction is dropped
-    int gained = 0;
-    if (curLife > 0 && curLife < allLife) {
-        gained = n;
-        curLife += n;
-        if (battle) {
-            const std::string& tag = gameObject().tag;
-            auto side = [](int& life, int start, Label* label, Picture* bar, int add) {
-                life = std::min(life + add, start);
-                if (label) label->text = std::to_string(life);
-                if (bar) bar->fillAmount = start != 0 ? static_cast<float>(life) / static_cast<float>(start) : 0.f;
-            };
-            if (tag == "Hero") side(battle->lifeHero, battle->allHeroLife, battle->allLifeHero, battle->allLifeHeroImg, n);
-            else if (tag == "Enemy")
-                side(battle->lifeEnemy, battle->allEnemyLife, battle->allLifeEnemy, battle->allLifeEnemyImg, n);
-        }
-        if (imgLife) imgLife->fillAmount = allLife != 0 ? static_cast<float>(curLife) / static_cast<float>(allLife) : 0.f;
-    }
-    StartRoutine(DamageNumber(this, damageNumberColorHeal, "+", damage));
-    if (BattleObserver* o = Observer()) o->OnHeal(*this, RoundHalfEven(damage), std::min(gained, allLife));
-    if (curLife > allLife) curLife = allLife;
-    else StartRoutine(HurtOff(false));
-}
-
+// Several may run at once, one per hit; only a free unit with time to spare before its next
+// action plays "Hurt", and the last reaction to end clears isDamage.
 Routine HeroLogic::HurtOff(bool isDamageNow) {
     if (anim) anim->speed = 1;
     if (!isDamage && isLife && isCanAttackCast && hurtTime < abilityDelay - curAbilityDelay &&
@@ -46,10 +24,8 @@ Routine HeroLogic::HurtOff(bool isDamageNow) {
         isDamage = true;
     }
     co_await Wait(0.1);
-    if (isDamageNow) {
-        SetColor({1, 1, 1, 0.5f});
-        co_await Wait(0.1);
-    }
+    if (isDamageNow) SetColor({1, 1, 1, 0.5f});  // white flash
+    co_await Wait(0.1);
     SetColor({1, 1, 1, 0});
     if (hurtTime - 0.2f > 0) co_await Wait(hurtTime - 0.2f);
     if (!isLife) {
@@ -60,35 +36,53 @@ Routine HeroLogic::HurtOff(bool isDamageNow) {
     isDamage = false;
 }
 
-// The floating number over the unit; it is left in place for a second.
+// The floating number over `target`, taken from the pool and parented to its life-bar canvas.
 Routine HeroLogic::DamageNumber(HeroLogic* target, Color colorDamage, std::string plus, float countDamage) {
     co_await Wait(0.1);
     if (!target || !damageNumberTemplate || !target->canvasLife || !target->damagePos) co_return;
-    SceneObject& number = world().Instantiate(*damageNumberTemplate, target->damagePos->position(),
-                                              target->transform().localEulerAngles);
+    SceneObject& number = ObjectPool::Spawn(world(), ObjectPool::Of(battle), *damageNumberTemplate,
+                                            target->damagePos->position(), target->transform().localEulerAngles);
     tempDamage = &number;
     if (battle) {
-        ObjectRef ref(&number);
-        if (std::find(battle->allDamageNumber.begin(), battle->allDamageNumber.end(), ref) ==
-            battle->allDamageNumber.end())
-            battle->allDamageNumber.push_back(ref);
+        const ObjectRef ref(&number);
+        auto& list = battle->allDamageNumber;
+        if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
     }
     number.SetParent(target->canvasLife);
     number.transform.localPosition = target->damagePos->localPosition;
     number.transform.localPosition.x += world().random.Range(-0.5f, 0.5f);
-    if (Label* label = number.GetComponentInChildren<Label>()) {
+
+    // A template without the floating component gets one with its default motion.
+    tf::DamageNumber* floating = number.GetComponent<tf::DamageNumber>();
+    if (!floating) floating = &number.AddComponent<tf::DamageNumber>();
+    if (!floating->textDamage) floating->textDamage = number.GetComponentInChildren<Label>();
+    if (Label* label = floating->textDamage) {
         label->text = countDamage != 0 ? plus + std::to_string(RoundHalfEven(countDamage)) : plus;
         label->color = colorDamage;
     }
-    const ObjectRef shown(&number);
-    co_await Wait(1.0);
-    if (SceneObject* o = shown.Get()) world().Destroy(o);
+    // Over a hidden canvas (a unit that has just died) the number stays where it is.
+    if (target->canvasLife->activeInHierarchy()) floating->StartRoutine(floating->Move());
 }
 
+// Sounds play from a pooled player at the unit and run to their end even if the unit dies.
 void HeroLogic::InstSound(const AudioClip& sound) {
     const PreferenceStore* prefs = battle && battle->services ? battle->services->prefs : nullptr;
     const float volume = prefs ? Read(*prefs, SaveKeys::Sound) : 1.f;
-    world().audio.Backend().Play(sound.name, volume, false, this);
+    if (!audioTemplate) {
+        // No sound-player template on this unit: play straight through the engine.
+        world().audio.Backend().Play(sound.name, volume, false, this);
+        return;
+    }
+    SceneObject& player = ObjectPool::Spawn(world(), ObjectPool::Of(battle), *audioTemplate, transform().position(),
+                                            transform().localEulerAngles);
+    AudioSource* source = player.GetComponentInChildren<AudioSource>();
+    if (!source) source = &player.AddComponent<AudioSource>();
+    source->clip = sound;
+    source->volume = volume;
+    source->loop = false;
+    source->Play();
+    const float length = sound.length > 0 ? sound.length : world().audio.Backend().ClipLength(sound.name);
+    DestroyAfterTime::Start(player, length);
 }
 
 }  // namespace tf

@@ -26,6 +26,7 @@ TEST_F(SceneBuilder, ControllerAndMenuCarryEveryReferenceTheRoundNeeds) {
     EXPECT_EQ(b.services, &services.services);
     EXPECT_EQ(m.services, &services.services);
     EXPECT_EQ(b.cam, scene.camera);
+    EXPECT_NE(b.objectPool.Get(), nullptr);
 
     EXPECT_GE(b.cellBattle.size(), 14u);
     EXPECT_EQ(b.cellEnemyMelee.size(), 10u);

@@ -34,6 +34,11 @@ TEST(ContentLoader, ShippedFilesLoadAndBuildWithoutMessages) {
     EXPECT_EQ(avenger->factionCard, HeroLogic::Faction::human);
     EXPECT_EQ(avenger->rarityCard, HeroLogic::Rarity::commonCard);
 
+    const HeroLogic* archer = t.Find("Skeleton Archer")->GetComponent<HeroLogic>();
+    EXPECT_EQ(archer->attackPrebab, t.FindAny("Arrow"));
+    EXPECT_EQ(archer->damageNumberTemplate, t.FindAny("DamageNumber"));
+    ASSERT_NE(archer->attackPrebab, nullptr);
+
     ASSERT_EQ(t.campaign.enemiesInGame.size(), kCampaignGroups);
     ASSERT_GE(t.prison.enemiesInGame.size(), kPrisonGroups);
     for (const auto* table : {&t.campaign, &t.prison})
@@ -101,6 +106,12 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
          [](const GameContent& c, const ContentTemplates& t) {
              EXPECT_EQ(c.tables.campaign[3].size(), 3u);
              EXPECT_EQ(t.campaign.enemiesInGame[3].enemiesOnLevel.size(), 3u);
+         }},
+        {"unknown template in a template field",
+         [&](ContentTexts& t) { edit(t.enemies, [](Json& j) { j["enemies"][3]["fields"]["attackPrebab"] = "Catapult"; }); },
+         {"content/enemies.json", "Skeleton Archer", "attackPrebab", "Catapult"},
+         [](const GameContent&, const ContentTemplates& t) {
+             EXPECT_EQ(t.Find("Skeleton Archer")->GetComponent<HeroLogic>()->attackPrebab, nullptr);
          }},
         {"entry without a name",
          [&](ContentTexts& t) {

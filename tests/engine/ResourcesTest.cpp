@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 struct ResourcesTest : ::testing::Test {
     World world;
-    fs::path root = fs::path(::testing::TempDir()) / "tenfold-resources-test";
+    // Each case has its own folder: ctest runs the cases in parallel.
+    fs::path root = fs::path(::testing::TempDir()) /
+                    ("tenfold-resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::vector<std::string> lines;
 
     void SetUp() override {

@@ -3,8 +3,9 @@
 namespace tf::test {
 namespace {
 
-// A kind of its own with one extra field, registered the way ability kinds register.
-class Hero_TestKind : public ComponentOf<Hero_TestKind, HeroLogic> {
+// A kind of its own with one extra field, registered the way ability kinds register
+// (not named Hero_... so that it is not counted among the game's ability kinds).
+class TestKind_Frost : public ComponentOf<TestKind_Frost, HeroLogic> {
 public:
     float timeCold = 2;
     const FieldInfo* FindField(std::string_view name) const override {
@@ -15,8 +16,8 @@ public:
         for (const FieldInfo& f : Table().All()) out.push_back(&f);
         HeroLogic::ListFields(out);
     }
-    static const FieldTable<Hero_TestKind>& Table() {
-        static const FieldTable<Hero_TestKind> t = FieldTable<Hero_TestKind>().Add("timeCold", &Hero_TestKind::timeCold);
+    static const FieldTable<TestKind_Frost>& Table() {
+        static const FieldTable<TestKind_Frost> t = FieldTable<TestKind_Frost>().Add("timeCold", &TestKind_Frost::timeCold);
         return t;
     }
 };
@@ -25,8 +26,8 @@ public:
 }  // namespace tf::test
 
 namespace tf {
-using test::Hero_TestKind;
-TENFOLD_UNIT_KIND(Hero_TestKind)
+using test::TestKind_Frost;
+TENFOLD_UNIT_KIND(TestKind_Frost)
 }  // namespace tf
 
 namespace tf::test {
@@ -91,11 +92,11 @@ TEST_F(UnitFields, RefusalsSayWhatIsWrong) {
 
 TEST_F(UnitFields, KindsAddTheirOwnFieldsAndTemplatesCarryTheKind) {
     EXPECT_TRUE(UnitKinds::Has("HeroLogic"));
-    EXPECT_TRUE(UnitKinds::Has("Hero_TestKind"));
+    EXPECT_TRUE(UnitKinds::Has("TestKind_Frost"));
     UnitTemplateResult r = BuildUnitTemplate(
-        world, {"Frost", "Hero_TestKind", {{"timeCold", 3.5f}, {"allLife", 80}}, {UnitLooks::Body::wizard}});
+        world, {"Frost", "TestKind_Frost", {{"timeCold", 3.5f}, {"allLife", 80}}, {UnitLooks::Body::wizard}});
     ASSERT_TRUE(r.ok());
-    auto* kind = dynamic_cast<Hero_TestKind*>(r.unit);
+    auto* kind = dynamic_cast<TestKind_Frost*>(r.unit);
     ASSERT_NE(kind, nullptr);
     EXPECT_FLOAT_EQ(kind->timeCold, 3.5f);
     EXPECT_EQ(kind->allLife, 80);
@@ -104,7 +105,7 @@ TEST_F(UnitFields, KindsAddTheirOwnFieldsAndTemplatesCarryTheKind) {
     EXPECT_EQ(r.templ->GetChild(3)->GetComponent<SpriteRig>()->look, "wizard");
 
     SceneObject& copy = world.Instantiate(*r.templ);
-    auto* unit = dynamic_cast<Hero_TestKind*>(copy.GetComponent<HeroLogic>());
+    auto* unit = dynamic_cast<TestKind_Frost*>(copy.GetComponent<HeroLogic>());
     ASSERT_NE(unit, nullptr);
     EXPECT_FLOAT_EQ(unit->timeCold, 3.5f);
 

@@ -64,10 +64,12 @@ void Tessellator::Fan(const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs
     mesh.vertices.push_back({c * k, cuv * k});
     for (std::size_t i = 0; i < pts.size(); ++i) mesh.vertices.push_back({pts[i], uvs[i]});
     const int n = static_cast<int>(pts.size());
+    // The centre goes last: SDL's software renderer takes two triangles that start with the
+    // same two corners in turn for a rectangle, which a fan with the centre first can look like.
     for (int i = 0; i < n; ++i) {
-        mesh.indices.push_back(base);
         mesh.indices.push_back(base + 1 + i);
         mesh.indices.push_back(base + 1 + (i + 1) % n);
+        mesh.indices.push_back(base);
     }
 }
 

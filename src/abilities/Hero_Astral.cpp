@@ -1,0 +1,37 @@
+#include "abilities/Hero_Astral.h"
+
+#include "abilities/SupportCasts.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_Astral)
+
+const FieldTable<Hero_Astral>& Hero_Astral::Fields() {
+    static const FieldTable<Hero_Astral> table = FieldTable<Hero_Astral>().Add("timeAstral", &Hero_Astral::timeAstral);
+    return table;
+}
+
+Routine Hero_Astral::UseAbility() {
+    return DirectCast("Hero_Astral", [this](HeroLogic& t) {
+        if (SceneObject* fx = SupportCasts::Show(*this, abilityPrebab, Raised(t), {}, &t))
+            StartRoutine(UnspawnAbility(fx));
+        t.GetAstral(timeAstral);
+    });
+}
+
+// Chooses only the ability target; the unit gets no attack target of its own.
+Routine Hero_Astral::SetupTarget() {
+    while (!SupportCasts::ChoiceEnds(*this)) {
+        if (!allHeroes.empty()) {
+            if (HeroLogic* t = SupportCasts::LowestLifeShare(allHeroes)) {
+                SupportCasts::SetAbilityTarget(*this, t);
+                SupportCasts::Face(*this, t);
+            }
+        }
+        co_await Wait(0.1);
+    }
+}
+
+Routine Hero_Astral::UnspawnAbility(ObjectRef effect) { return UnspawnAfter(effect, timeAstral); }
+
+}  // namespace tf

@@ -1,0 +1,32 @@
+#include "abilities/Hero_DoubleDamage.h"
+
+#include "battle/BattleObserver.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_DoubleDamage)
+
+Routine Hero_DoubleDamage::UseAbility() {
+    co_await NextFrame();
+    if (!CanActOn(targetAbility.Get(), abilityDistance)) co_return;
+    nowIsDouble = true;
+    StartForm();
+}
+
+Routine Hero_DoubleDamage::MeleeAttack() {
+    co_await NextFrame();
+    HeroLogic* t = targetAttack.Get();
+    if (!CanActOn(t, attackDistance)) co_return;  // the double stays pending
+    BeginCast("Hero_DoubleDamage", t);
+    const bool doubled = nowIsDouble;
+    const float value = DoubleStrikeValue();
+    if (doubled) t->SetupAbilityEffect(this, abilityPrebab, Raised(*t), Raised(*this), {0, 0, 0});
+    t->GetDamage(value, this);
+    PlayAttackSound();
+    co_await EndCast(attackTime);
+}
+
+// An ordinary shot; the doubling is applied where it lands.
+Routine Hero_DoubleDamage::DistanceAttack() { return MarkedShot("Hero_DoubleDamage", attackDistance); }
+
+}  // namespace tf

@@ -1,0 +1,40 @@
+#include "abilities/Hero_Hypnosis.h"
+
+#include "abilities/SupportCasts.h"
+#include "engine/World.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_Hypnosis)
+
+const FieldTable<Hero_Hypnosis>& Hero_Hypnosis::Fields() {
+    static const FieldTable<Hero_Hypnosis> table =
+        FieldTable<Hero_Hypnosis>().Add("timeHypnosis", &Hero_Hypnosis::timeHypnosis);
+    return table;
+}
+
+Routine Hero_Hypnosis::UseAbility() {
+    curAbilityDelay = 0;  // spent on every attempt
+    co_await NextFrame();
+    HeroLogic* t = targetAbility.Get();
+    if (!CanActOn(t, abilityDistance)) co_return;
+    BeginCast("Hero_Hypnosis", t);
+    t->GetHypnosis(timeHypnosis, this);
+    t->SetupAbilityEffect(this, abilityPrebab, Anchor(*t), Anchor(*this), {});
+    co_await EndCast(abilityTime);
+}
+
+// Chooses only the ability target; the unit gets no attack target of its own.
+Routine Hero_Hypnosis::SetupTarget() {
+    while (!SupportCasts::ChoiceEnds(*this)) {
+        if (!allEnemies.empty()) {
+            if (HeroLogic* t = SupportCasts::RandomOf(world(), LivingEnemies())) {
+                SupportCasts::SetAbilityTarget(*this, t);
+                SupportCasts::Face(*this, t);
+            }
+        }
+        co_await Wait(0.1);
+    }
+}
+
+}  // namespace tf

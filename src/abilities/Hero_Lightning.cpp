@@ -1,0 +1,32 @@
+#include "abilities/Hero_Lightning.h"
+
+#include "engine/World.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_Lightning)
+
+const FieldTable<Hero_Lightning>& Hero_Lightning::Fields() {
+    static const FieldTable<Hero_Lightning> table = FieldTable<Hero_Lightning>()
+                                                        .Add("lightningTime", &Hero_Lightning::lightningTime)
+                                                        .Add("damageDistance", &Hero_Lightning::damageDistance);
+    return table;
+}
+
+Routine Hero_Lightning::UseAbility() {
+    return DirectCast("Hero_Lightning", [this](HeroLogic&) {
+        const std::vector<HeroLogic*> enemies = LivingEnemies();
+        if (enemies.empty()) return;
+        HeroLogic* centre = enemies[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(enemies.size())))];
+        if (IsAlive(centre))
+            centre->SetupAbilityEffect(this, abilityPrebab, centre->transform().position(), transform().position(),
+                                       {0, 0, 0});
+        for (HeroLogic* u : enemies) {
+            if (!IsAlive(u) || u->DistanceTo(*centre) > damageDistance) continue;
+            u->GetLightning(lightningTime, this);
+            u->GetDamage(static_cast<float>(abilityDamage), this);
+        }
+    });
+}
+
+}  // namespace tf

@@ -1,0 +1,37 @@
+#include "abilities/Hero_Mirror.h"
+
+#include "abilities/SupportCasts.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_Mirror)
+
+const FieldTable<Hero_Mirror>& Hero_Mirror::Fields() {
+    static const FieldTable<Hero_Mirror> table = FieldTable<Hero_Mirror>().Add("timeMirror", &Hero_Mirror::timeMirror);
+    return table;
+}
+
+Routine Hero_Mirror::UseAbility() {
+    return DirectCast("Hero_Mirror", [this](HeroLogic& t) {
+        if (SceneObject* fx = SupportCasts::Show(*this, abilityPrebab, Raised(t), {}, &t))
+            StartRoutine(UnspawnAbility(fx));
+        t.GetMirror(timeMirror);
+    });
+}
+
+// Chooses only the ability target; the unit gets no attack target of its own.
+Routine Hero_Mirror::SetupTarget() {
+    while (!SupportCasts::ChoiceEnds(*this)) {
+        if (!allHeroes.empty()) {
+            if (HeroLogic* t = SupportCasts::LowestLifeShare(allHeroes)) {
+                SupportCasts::SetAbilityTarget(*this, t);
+                SupportCasts::Face(*this, t);
+            }
+        }
+        co_await Wait(0.1);
+    }
+}
+
+Routine Hero_Mirror::UnspawnAbility(ObjectRef effect) { return UnspawnAfter(effect, timeMirror); }
+
+}  // namespace tf

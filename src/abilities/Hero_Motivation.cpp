@@ -1,0 +1,40 @@
+#include "abilities/Hero_Motivation.h"
+
+#include "abilities/SupportCasts.h"
+#include "engine/World.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_Motivation)
+
+const FieldTable<Hero_Motivation>& Hero_Motivation::Fields() {
+    static const FieldTable<Hero_Motivation> table =
+        FieldTable<Hero_Motivation>().Add("timeMotivation", &Hero_Motivation::timeMotivation);
+    return table;
+}
+
+Routine Hero_Motivation::UseAbility() {
+    return DirectCast("Hero_Motivation", [this](HeroLogic& t) {
+        t.GetMotivation(timeMotivation);
+        if (SceneObject* fx =
+                SupportCasts::Show(*this, abilityPrebab, Anchor(t), SupportCasts::TemplateRotation(abilityPrebab), &t))
+            StartRoutine(UnspawnAbility(fx));
+    });
+}
+
+// Chooses only the ability target; the unit gets no attack target of its own.
+Routine Hero_Motivation::SetupTarget() {
+    while (!SupportCasts::ChoiceEnds(*this)) {
+        if (!allHeroes.empty() && curAbilityDelay >= abilityDelay) {
+            if (HeroLogic* t = SupportCasts::RandomOf(world(), SupportCasts::LivingOnce(allHeroes))) {
+                SupportCasts::SetAbilityTarget(*this, t);
+                SupportCasts::Face(*this, t);
+            }
+        }
+        co_await Wait(0.1);
+    }
+}
+
+Routine Hero_Motivation::UnspawnAbility(ObjectRef effect) { return UnspawnAfter(effect, timeMotivation); }
+
+}  // namespace tf

@@ -1,0 +1,46 @@
+#include "abilities/Hero_RoundDamageDistance.h"
+
+#include "battle/effects/ObjectPool.h"
+#include "engine/World.h"
+#include "units/ProjectileLogic.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_RoundDamageDistance)
+
+const FieldTable<Hero_RoundDamageDistance>& Hero_RoundDamageDistance::Fields() {
+    static const FieldTable<Hero_RoundDamageDistance> table =
+        FieldTable<Hero_RoundDamageDistance>().Add("countTarget", &Hero_RoundDamageDistance::countTarget);
+    return table;
+}
+
+Routine Hero_RoundDamageDistance::UseAbility() {
+    co_await NextFrame();
+    if (!CanActOn(targetAbility.Get(), abilityDistance)) co_return;
+    tempEnemies = LivingEnemies();
+    int sent = 0;
+    for (int i = 1; i <= countTarget; ++i) {  // the count is read again after each arrow
+        if (tempEnemies.empty()) continue;
+        const int j = world().random.Range(0, static_cast<int>(tempEnemies.size()));
+        HeroLogic* enemy = tempEnemies[static_cast<std::size_t>(j)];
+        targetAbility = enemy;
+        // Not listed among the controller's projectiles.
+        ProjectileLogic& arrow = SpawnProjectile(world(), ObjectPool::Of(battle), abilityPrebab,
+                                                 transform().position() + Vec3{0, 1, 20}, transform().localEulerAngles);
+        arrow.transform().localScale = {0.6f, 0.6f, 0.6f};
+        arrow.isStormArrow = true;
+        arrow.hero = this;
+        arrow.FlyProjectile(&enemy->transform());
+        tempEnemies.erase(tempEnemies.begin() + j);
+        ++sent;
+    }
+    if (sent == 0) {
+        co_await NextFrame();
+        co_return;
+    }
+    BeginCast("Hero_RoundDamageDistance", targetAbility.Get());
+    PlayAttackSound();
+    co_await EndCast(attackTime);
+}
+
+}  // namespace tf

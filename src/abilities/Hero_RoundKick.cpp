@@ -1,0 +1,26 @@
+#include "abilities/Hero_RoundKick.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_RoundKick)
+
+const FieldTable<Hero_RoundKick>& Hero_RoundKick::Fields() {
+    static const FieldTable<Hero_RoundKick> table =
+        FieldTable<Hero_RoundKick>().Add("stunTime", &Hero_RoundKick::stunTime).Add("distance", &Hero_RoundKick::distance);
+    return table;
+}
+
+Routine Hero_RoundKick::UseAbility() {
+    return DirectCast("Hero_RoundKick", [this](HeroLogic&) {
+        ForEachEnemyInReach(abilityDistance, [this](HeroLogic& u) {
+            u.GetDamage(static_cast<float>(abilityDamage), this);
+            u.GetStun(stunTime, this);
+            KnockBack(u, distance, stunTime);
+            if (SceneObject* effect = ShowOnSelf(KickTurn())) StartRoutine(UnspawnAbility(effect));
+        });
+    });
+}
+
+Routine Hero_RoundKick::UnspawnAbility(ObjectRef effect) { return UnspawnAfter(effect, stunTime); }
+
+}  // namespace tf

@@ -1,0 +1,36 @@
+#include "abilities/Hero_Weakness.h"
+
+#include "abilities/SupportCasts.h"
+#include "engine/World.h"
+
+namespace tf {
+
+TENFOLD_UNIT_KIND(Hero_Weakness)
+
+const FieldTable<Hero_Weakness>& Hero_Weakness::Fields() {
+    static const FieldTable<Hero_Weakness> table =
+        FieldTable<Hero_Weakness>().Add("timeWeakness", &Hero_Weakness::timeWeakness);
+    return table;
+}
+
+Routine Hero_Weakness::UseAbility() {
+    return DirectCast("Hero_Weakness", [this](HeroLogic& t) {
+        t.SetupAbilityEffect(this, abilityPrebab, Anchor(t), Anchor(*this), {});
+        t.GetWeakness(timeWeakness, this);
+    });
+}
+
+// Chooses only the ability target; the unit gets no attack target of its own.
+Routine Hero_Weakness::SetupTarget() {
+    while (!SupportCasts::ChoiceEnds(*this)) {
+        if (!allEnemies.empty()) {
+            if (HeroLogic* t = SupportCasts::RandomOf(world(), LivingEnemies())) {
+                SupportCasts::SetAbilityTarget(*this, t);
+                SupportCasts::Face(*this, t);
+            }
+        }
+        co_await Wait(0.1);
+    }
+}
+
+}  // namespace tf

@@ -1,0 +1,305 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/BuildInfo.h"
+#include "app/DemoScene.h"
+#include "app/GameLooks.h"
+#include "app/desktop/PngWriter.h"
+#include "app/desktop/SdlAudio.h"
+#include "app/desktop/SdlInput.h"
+#include "app/desktop/SdlRenderer.h"
+#include "content/BattleScene.h"
+#include "engine/DisplayListBuilder.h"
+#include "engine/Layout.h"
+#include "engine/World.h"
+#include "platform/TestServices.h"
+#include "platform/native/DesktopDevice.h"
+#include "platform/native/NativeServices.h"
+
+namespace tf {
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+constexpr double kMaxFrame = 0.1;  // a stall (a dragged window, a breakpoint) is not a leap in game time
+
+bool ParseInt(const char* s, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    if (!s[0] || *end || v < 0 || v > 100000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Everything one run of the program holds, in the order it must be torn down.
+class DesktopApp {
+public:
+    explicit DesktopApp(const DesktopOptions& o) : options(o), drawOptions(GameDrawOptions()) {}
+    int Run();
+
+private:
+    void StartServices(bool realProfile);
+    void BuildScene();
+    void Step(double dt, double realDt);
+    int Play();
+    int Headless();
+    int Screenshot();
+    bool OpenRenderer(SDL_Renderer* renderer);
+
+    DesktopOptions options;
+    World world;
+    std::unique_ptr<NativeServices> native;
+    std::unique_ptr<TestServices> doubles;
+    Services* services = nullptr;
+    DisplayList shown;
+    DrawOptions drawOptions;
+    UiPointer ui;
+    std::unique_ptr<SdlRenderer> painter;
+};
+
+void DesktopApp::StartServices(bool realProfile) {
+    if (realProfile) {
+        NativeServicesOptions no;
+        no.profilePath = options.profile;
+        native = std::make_unique<NativeServices>(world.log, no);
+        services = &native->services;
+    } else {
+        doubles = std::make_unique<TestServices>();
+        services = &doubles->services;
+    }
+}
+
+// The demo scene until the game's scenes exist; the game's scene builder goes here, with
+// the demo kept for options.demo.
+void DesktopApp::BuildScene() {
+    if (options.battle)
+        BuildBattleScene(world, *services);
+    else
+        BuildDemoScene(world);
+}
+
+void DesktopApp::Step(double dt, double realDt) {
+    ui.Route(world, shown);
+    world.Frame(dt);
+    if (native) native->Tick(realDt);
+    if (doubles) doubles->Tick(realDt);
+}
+
+bool DesktopApp::OpenRenderer(SDL_Renderer* renderer) {
+    painter = std::make_unique<SdlRenderer>(renderer, world.resources, world.log);
+    return painter->Open(std::string(TENFOLD_ASSETS_DIR) + "/fonts");
+}
+
+int DesktopApp::Headless() {
+    StartServices(true);
+    BuildScene();
+    const int frames = options.frames >= 0 ? options.frames : 600;
+    for (int i = 0; i < frames; ++i) Step(kFixedFrame, kFixedFrame);
+    std::printf("tenfold %s: ran %d frames headless (%.2f s of game time)\n", BuildVersion(), frames,
+                world.time.NowMicros() / 1e6);
+    return 0;
+}
+
+int DesktopApp::Screenshot() {
+    StartServices(!options.profile.empty());
+    world.screen = {options.width, options.height};
+    BuildScene();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        std::fprintf(stderr, "tenfold: cannot make a %dx%d picture: %s\n", options.width, options.height, SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    int code = 1;
+    if (!renderer) {
+        std::fprintf(stderr, "tenfold: no software renderer: %s\n", SDL_GetError());
+    } else if (!OpenRenderer(renderer)) {
+        std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
+    } else {
+        const int frames = std::max(1, options.frames >= 0 ? options.frames : 30);
+        for (int i = 0; i < frames; ++i) {
+            Step(kFixedFrame, kFixedFrame);
+            BuildDisplayList(world, shown, drawOptions);
+            painter->Draw(shown);
+            SDL_RenderPresent(renderer);
+        }
+        SDL_LockSurface(surface);
+        const std::string error = WritePng(options.screenshot, surface->w, surface->h,
+                                           static_cast<const uint8_t*>(surface->pixels), surface->pitch);
+        SDL_UnlockSurface(surface);
+        if (error.empty()) {
+            std::printf("tenfold: wrote %s (%dx%d, %d frames)\n", options.screenshot.c_str(), surface->w, surface->h, frames);
+            code = 0;
+        } else {
+            std::fprintf(stderr, "tenfold: %s\n", error.c_str());
+        }
+    }
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return code;
+}
+
+int DesktopApp::Play() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "tenfold: no display (%s); try --headless or --screenshot\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers
+    SDL_Window* window = SDL_CreateWindow("Tenfold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "tenfold: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    int code = 0;
+    if (!renderer) {
+        std::fprintf(stderr, "tenfold: no renderer: %s\n", SDL_GetError());
+        code = 1;
+    } else if (!OpenRenderer(renderer)) {
+        std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
+        code = 1;
+    } else {
+        StartServices(true);
+        if (auto audio = SdlAudio::Open(world.log)) world.audio.SetBackend(std::move(audio));
+        SdlInput input;
+        auto measure = [&] {
+            int ow = 0, oh = 0, ww = 0, wh = 0;
+            SDL_GetRendererOutputSize(renderer, &ow, &oh);
+            SDL_GetWindowSize(window, &ww, &wh);
+            world.screen = {std::max(1, ow), std::max(1, oh)};
+            input.SetScale(ww > 0 ? static_cast<float>(ow) / ww : 1.f, wh > 0 ? static_cast<float>(oh) / wh : 1.f);
+        };
+        measure();
+        BuildScene();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (true) {
+            if (!input.Poll(world, ui)) break;
+            if (ui.Focused()) {
+                if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+            } else if (SDL_IsTextInputActive()) {
+                SDL_StopTextInput();
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double real = (now - last) / ticksPerSecond;
+            last = now;
+            measure();
+            Step(std::min(real, kMaxFrame), real);
+            BuildDisplayList(world, shown, drawOptions);
+            painter->Draw(shown);
+            SDL_RenderPresent(renderer);
+            if (!vsync) {  // no display pacing: keep to the frame rate the game asked for
+                const int fps = std::max(1, native->device().TargetFrameRate());
+                const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+                if (spent < 1.0 / fps) SDL_Delay(static_cast<Uint32>((1.0 / fps - spent) * 1000));
+            }
+        }
+    }
+    world.audio.SetBackend(nullptr);
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return code;
+}
+
+int DesktopApp::Run() {
+    if (options.headless) return Headless();
+    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+        std::fprintf(stderr, "tenfold: SDL cannot start: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    const int code = options.screenshot.empty() ? Play() : Screenshot();
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace
+
+const char* DesktopUsage() {
+    return "  (no arguments)          open the game window\n"
+           "  --headless [--frames N] run without a window at a fixed 1/60 s (default 600 frames)\n"
+           "  --screenshot FILE [--frames N]\n"
+           "                          render N frames offscreen (default 30) and write FILE as PNG\n"
+           "  --size WxH              window or screenshot size (default 1280x720)\n"
+           "  --profile PATH          the saved-state file (default: the user's data directory)\n"
+           "  --demo                  the drawing demo scene\n"
+           "  --battle                the battle scene as the content builds it so far\n";
+}
+
+bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--battle") {
+            o.battle = true;
+        } else if (a == "--screenshot") {
+            const char* v = value("a file name");
+            if (!v) return false;
+            o.screenshot = v;
+        } else if (a == "--frames") {
+            const char* v = value("a number");
+            if (!v) return false;
+            if (!ParseInt(v, o.frames)) {
+                error = std::string("--frames: not a frame count: ") + v;
+                return false;
+            }
+        } else if (a == "--profile") {
+            const char* v = value("a path");
+            if (!v) return false;
+            o.profile = v;
+        } else if (a == "--size") {
+            const char* v = value("WIDTHxHEIGHT");
+            if (!v) return false;
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 16 || h < 16 || w > 8192 ||
+                h > 8192) {
+                error = std::string("--size: expected WIDTHxHEIGHT, got ") + v;
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+        } else {
+            error = "unknown argument: " + a;
+            return false;
+        }
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--headless and --screenshot do not go together";
+        return false;
+    }
+    return true;
+}
+
+int RunDesktop(const DesktopOptions& options) {
+    DesktopApp app(options);
+    return app.Run();
+}
+
+}  // namespace tf

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace tf {
+
+struct DesktopOptions {
+    bool headless = false;    // no window: run the world at a fixed 1/60 s
+    std::string screenshot;   // render offscreen and write this PNG
+    int frames = -1;          // frames to run (headless, screenshot); -1: the mode's default
+    std::string profile;      // where the saved state lives; empty: the user's data directory
+    bool demo = false;        // the drawing demo instead of the game
+    bool battle = false;      // the battle scene (until it is the default)
+    int width = 1280, height = 720;
+};
+
+// Reads the desktop program's flags (--headless, --screenshot FILE, --frames N,
+// --profile PATH, --size WxH, --demo). False with a message on anything it does not understand.
+bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string& error);
+const char* DesktopUsage();
+
+// Runs the desktop program in the mode the options ask for; the process exit code.
+int RunDesktop(const DesktopOptions& options);
+
+}  // namespace tf

@@ -1,0 +1,122 @@
+#include "app/desktop/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace tf {
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l) : renderer(r), resources(res), log(l), text(r, l) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [path, tex] : pictures)
+        if (tex) SDL_DestroyTexture(tex);
+}
+
+bool SdlRenderer::Open(const std::string& dir) {
+    return text.Open(dir + "/DejaVuSans.ttf", dir + "/DejaVuSans-Bold.ttf");
+}
+
+void SdlRenderer::AddMesh(const Color& color) {
+    const SDL_Color c = ToSdl(color);
+    const int base = static_cast<int>(vertices.size());
+    for (const Mesh::Vertex& v : mesh.vertices) vertices.push_back({{v.pos.x, v.pos.y}, c, {v.uv.x, v.uv.y}});
+    for (int i : mesh.indices) indices.push_back(base + i);
+    mesh.Clear();
+}
+
+void SdlRenderer::Flush(SDL_Texture* texture) {
+    if (!indices.empty())
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}
+
+SDL_Texture* SdlRenderer::Picture(std::string_view path) {
+    pictureKey.assign(path);
+    if (auto it = pictures.find(pictureKey); it != pictures.end()) return it->second;
+    std::string key = pictureKey;
+    SDL_Texture* tex = nullptr;
+    if (auto pic = resources.LoadPicture(key); pic && !pic->encoded.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(pic->encoded.data(), static_cast<int>(pic->encoded.size()));
+        tex = IMG_LoadTexture_RW(renderer, rw, 1);
+        if (!tex) log.Warning("Picture " + key + " cannot be decoded: " + IMG_GetError());
+    }
+    pictures.emplace(std::move(key), tex);
+    return tex;
+}
+
+void SdlRenderer::DrawImage(const DisplayList& list, const DrawItem& it) {
+    if (SDL_Texture* tex = Picture(list.ImagePath(it))) {
+        tessellator.Append(list, it, mesh);
+        AddMesh(it.color);
+        Flush(tex);
+        return;
+    }
+    // Placeholder: a grey panel with a frame and a cross, tinted like the picture.
+    const Color tint{it.color.r, it.color.g, it.color.b, it.color.a};
+    DrawItem panel = it;
+    panel.kind = DrawItem::Kind::rect;
+    panel.color = {0.45f * tint.r, 0.45f * tint.g, 0.5f * tint.b, 0.85f * tint.a};
+    tessellator.Append(list, panel, mesh);
+    AddMesh(panel.color);
+    DrawItem frame = panel;
+    frame.fill = FillMethod::none;
+    frame.lineWidth = std::max(1.5f, std::min(it.size.x, it.size.y) * 0.04f);
+    frame.color = {0.8f * tint.r, 0.8f * tint.g, 0.85f * tint.b, tint.a};
+    tessellator.Append(list, frame, mesh);
+    AddMesh(frame.color);
+    DrawItem bar = frame;
+    bar.lineWidth = 0;
+    bar.cornerRadius = 0;
+    const float d = std::hypot(it.size.x, it.size.y) * 0.9f;
+    const float angle = std::atan2(it.size.y, it.size.x) * 180.f / 3.14159265f;
+    bar.size = {d, frame.lineWidth};
+    for (float a : {angle, -angle}) {
+        bar.rotation = it.rotation + a;
+        tessellator.Append(list, bar, mesh);
+        AddMesh(bar.color);
+    }
+}
+
+void SdlRenderer::Draw(const DisplayList& list) {
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& it : list.items) {
+        switch (it.kind) {
+            case DrawItem::Kind::rect:
+            case DrawItem::Kind::circle:
+            case DrawItem::Kind::polygon:
+                tessellator.Append(list, it, mesh);
+                AddMesh(it.color);
+                break;
+            case DrawItem::Kind::image:
+                Flush(nullptr);
+                DrawImage(list, it);
+                break;
+            case DrawItem::Kind::text:
+                Flush(nullptr);
+                text.Draw(list, it);
+                break;
+        }
+    }
+    Flush(nullptr);
+    text.EndFrame();
+}
+
+}  // namespace tf

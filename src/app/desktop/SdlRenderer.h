@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/desktop/SdlText.h"
+#include "app/desktop/Tessellate.h"
+#include "engine/DisplayList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace tf {
+
+class Log;
+class Resources;
+
+// Rasterises a display list with an SDL_Renderer: shapes as triangles (SDL_RenderGeometry,
+// untextured ones batched), pictures as textured triangles (decoded with SDL2_image from
+// the bytes Resources holds; a picture that cannot be read shows a placeholder), text
+// through SdlText.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Opens DejaVuSans.ttf and DejaVuSans-Bold.ttf in `fontDirectory`.
+    bool Open(const std::string& fontDirectory);
+    // Clears to the list's colour and draws every item; does not present.
+    void Draw(const DisplayList& list);
+
+private:
+    void Flush(SDL_Texture* texture);
+    void AddMesh(const Color& color);
+    void DrawImage(const DisplayList& list, const DrawItem& item);
+    SDL_Texture* Picture(std::string_view path);
+
+    SDL_Renderer* renderer;
+    Resources& resources;
+    Log& log;
+    SdlText text;
+    Tessellator tessellator;
+    Mesh mesh;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::unordered_map<std::string, SDL_Texture*> pictures;  // null: could not be read
+    std::string pictureKey;
+};
+
+}  // namespace tf

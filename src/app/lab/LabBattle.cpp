@@ -1,0 +1,235 @@
+#include "app/lab/LabBattle.h"
+
+#include <memory>
+
+#include "app/lab/LabEventLog.h"
+#include "battle/BattleLogic.h"
+#include "content/BattleScene.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "platform/TestServices.h"
+#include "units/HeroFields.h"
+#include "units/HeroLogic.h"
+
+namespace tf::lab {
+
+const char* ResultName(BattleResult r) {
+    switch (r) {
+        case BattleResult::win: return "win";
+        case BattleResult::lose: return "lose";
+        case BattleResult::undecided: return "undecided";
+    }
+    return "undecided";
+}
+
+LabPlan MakePlan(Scenario scenario, GameContent content) {
+    LabPlan plan;
+    int added = 0;
+    for (const LabUnit& u : scenario.units) {
+        if (!u.NeedsOwnTemplate()) {
+            plan.ownTemplate.push_back(-1);
+            continue;
+        }
+        const UnitContent* original = nullptr;
+        for (const auto* list : {&content.heroes, &content.enemies})
+            for (const UnitContent& c : *list)
+                if (!original && c.spec.name == u.templateName) original = &c;
+        UnitContent own = *original;  // the scenario was checked against this content
+        own.spec.kind = u.kind;
+        for (const NamedValue& f : u.base) own.spec.fields[f.name] = f.value;
+        for (const auto& [field, name] : u.baseTemplates) own.templateRefs[field] = name;
+        // Same name as the original: it keys the saved level, and lookups by name still
+        // find the original first.
+        content.enemies.push_back(std::move(own));
+        plan.ownTemplate.push_back(added++);
+    }
+    plan.frameTime = scenario.frameTime.value_or(1.0 / 60.0);
+    plan.maxSeconds = scenario.maxSeconds.value_or(150.0);
+    plan.scenario = std::move(scenario);
+    plan.content = std::move(content);
+    return plan;
+}
+
+namespace {
+
+int AddedTemplates(const LabPlan& plan) {
+    int n = 0;
+    for (int i : plan.ownTemplate) n += i >= 0 ? 1 : 0;
+    return n;
+}
+
+void WritePrefs(PreferenceStore& prefs, const Scenario& s) {
+    for (const auto& [key, value] : s.prefs) {
+        if (auto* i = std::get_if<int32_t>(&value)) prefs.SetInt(key, *i);
+        else if (auto* f = std::get_if<float>(&value)) prefs.SetFloat(key, *f);
+        else prefs.SetString(key, std::get<std::string>(value));
+    }
+}
+
+Vec3 CellPosition(const std::vector<SceneObject*>& cells, std::size_t i, Vec3 fallback) {
+    return i < cells.size() && cells[i] ? cells[i]->transform.position() : fallback;
+}
+
+// One battle's world, in the order it must be torn down.
+class LabRun {
+public:
+    LabRun(const LabPlan& plan, uint64_t seed, std::FILE* out) : plan(plan) {
+        world.random.Seed(seed);
+        world.log.SetSink([this](LogLevel, std::string_view line) {
+            if (events) events->Diagnostic(line);
+        });
+        scene = BuildBattleScene(world, services.services, plan.content);
+        battle = scene.battle;
+        WritePrefs(services.prefs, plan.scenario);
+        before = services.prefs;
+        events = std::make_unique<LabEventLog>(world, *battle, out);
+        battle->observer = events.get();
+    }
+    ~LabRun() {
+        if (battle) battle->observer = nullptr;
+        world.log.SetSink(nullptr);
+        world.log.SetQuiet(true);
+    }
+
+    BattleOutcome Run() {
+        BattleOutcome outcome;
+        Frame();  // the controllers' first frame, as the game would run it before any battle
+        if (plan.scenario.mode == LabMode::fight) {
+            outcome.failure = PlaceUnits();
+        } else {
+            scene.menu->isArena = plan.scenario.mode == LabMode::arena;
+            scene.menu->isPrison = plan.scenario.mode == LabMode::prison;
+            scene.menu->isBot = false;
+            battle->SetupLevel();
+            const int64_t limit = world.time.NowMicros() + GameTime::ToMicros(10);
+            while (!Revealed() && world.time.NowMicros() < limit) Frame();
+            if (!Revealed()) outcome.failure = "the level set-up did not finish within 10 game seconds";
+        }
+        if (!outcome.failure.empty()) return outcome;
+
+        events->Begin();
+        const int64_t start = world.time.NowMicros(), startReal = world.time.RealNowMicros();
+        const int64_t maxMicros = GameTime::ToMicros(plan.maxSeconds);
+        constexpr int64_t kSequence = GameTime::kMicros;  // the win or lose sequence's first second
+        battle->StartBattle();
+        events->EndFrame();
+        while (true) {
+            const int64_t now = world.time.NowMicros();
+            if (events->decided && now - events->decidedAt >= kSequence) break;
+            // Real time too, so that a paused game cannot hold the run forever.
+            if (now - start >= maxMicros || world.time.RealNowMicros() - startReal >= maxMicros) break;
+            Frame();
+        }
+        outcome.micros = world.time.NowMicros() - start;
+        outcome.result = !events->decided ? BattleResult::undecided
+                         : events->win    ? BattleResult::win
+                                          : BattleResult::lose;
+        events->End(ResultName(outcome.result), before, services.prefs);
+        return outcome;
+    }
+
+private:
+    void Frame() {
+        world.Frame(plan.frameTime);
+        services.Tick(plan.frameTime);
+        events->EndFrame();
+    }
+
+    bool Revealed() const {
+        const Transform* canvas = scene.menu ? scene.menu->canvas : nullptr;
+        return canvas && canvas->childCount() > 0 && canvas->GetChild(0).localScale.x == 0;
+    }
+
+    static std::string Apply(HeroLogic& unit, const LabUnit& u) {
+        for (const NamedValue& f : u.set)
+            if (FieldResult r = SetField(unit, f.name, f.value); !r) return u.where + ".set." + f.name + ": " + r.error;
+        return {};
+    }
+
+    // The listed units at their positions, linked and set up as a level does it: the
+    // player's side set up as created, the enemies after linking, then the side totals.
+    std::string PlaceUnits() {
+        BattleLogic& b = *battle;
+        const auto& built = scene.templates.enemies;
+        const int added = AddedTemplates(plan);
+        if (static_cast<int>(built.size()) < added) return "the scenario's own templates were not built";
+        const std::size_t firstAdded = built.size() - static_cast<std::size_t>(added);
+
+        std::vector<std::pair<HeroLogic*, const LabUnit*>> enemies;
+        std::size_t heroSlot = 0, melee = 0, distance = 0;
+        for (std::size_t i = 0; i < plan.scenario.units.size(); ++i) {
+            const LabUnit& u = plan.scenario.units[i];
+            const int own = plan.ownTemplate[i];
+            const SceneObject* tpl = own >= 0 ? built[firstAdded + static_cast<std::size_t>(own)]
+                                              : scene.templates.Find(u.templateName);
+            if (!tpl || tpl->name != u.templateName) return u.where + ": template \"" + u.templateName + "\" was not built";
+            SceneObject& obj = world.Instantiate(*tpl, Vec3{0, 0, 0}, Vec3{0, 0, 0});
+            HeroLogic* unit = obj.GetComponent<HeroLogic>();
+            if (!unit) return u.where + ": template \"" + u.templateName + "\" carries no unit";
+            obj.transform.localScale = {0.6f, 0.6f, 0.6f};
+            unit->battle = &b;
+            unit->cam = b.cam;
+            if (u.side == HeroLogic::Person::hero) {
+                const float slot = static_cast<float>(heroSlot);
+                const Vec3 at = u.position ? Vec3{u.position->x, u.position->y, 0}
+                                           : CellPosition(b.cellBattle, heroSlot + 4, {-4 - slot, 0, 0});
+                obj.transform.SetPosition(at);
+                unit->countHero = static_cast<int>(heroSlot++);
+                unit->heroSide = HeroLogic::Person::hero;
+                obj.tag = "Hero";
+                unit->SetupLevels(b.colorLifeHero, b.colorBackLifeHero);
+                if (std::string e = Apply(*unit, u); !e.empty()) return e;
+            } else {
+                unit->heroSide = HeroLogic::Person::enemy;
+                obj.tag = "Enemy";
+                if (u.level) unit->level = *u.level;
+                Vec3 at;
+                if (u.position) at = {u.position->x, u.position->y, 0};
+                else if (unit->typeHero == HeroLogic::heroType::melee)
+                    at = CellPosition(b.cellEnemyMelee, melee++, {4 + static_cast<float>(melee), 0, 0});
+                else
+                    at = CellPosition(b.cellEnemyDistance, distance++, {8 + static_cast<float>(distance), 0, 0});
+                obj.transform.SetPosition(at);
+                enemies.emplace_back(unit, &u);
+            }
+        }
+        b.LinkUnits();
+        for (auto [unit, u] : enemies) {
+            unit->SetupLevels(b.colorLifeEnemy, b.colorBackLifeEnemy);
+            if (std::string e = Apply(*unit, *u); !e.empty()) return e;
+        }
+
+        b.lifeHero = 0;
+        for (HeroLogic* unit : b.allHeroes) b.lifeHero += unit->allLife;
+        b.lifeEnemy = 0;
+        for (HeroLogic* unit : b.allEnemies) b.lifeEnemy += unit->allLife;
+        b.allHeroLife = b.lifeHero;
+        b.allEnemyLife = b.lifeEnemy;
+        if (b.allLifeHero) b.allLifeHero->text = std::to_string(b.lifeHero);
+        if (b.allLifeEnemy) b.allLifeEnemy->text = std::to_string(b.lifeEnemy);
+        if (b.allLifeHeroImg) b.allLifeHeroImg->fillAmount = 1;
+        if (b.allLifeEnemyImg) b.allLifeEnemyImg->fillAmount = 1;
+        b.allDiePersons.clear();
+        b.allDieHeroes.clear();
+        b.allDieEnemies.clear();
+        return {};
+    }
+
+    const LabPlan& plan;
+    // Declared so that the world goes before the services its objects refer to.
+    TestServices services;
+    World world;
+    BattleScene scene;
+    BattleLogic* battle = nullptr;
+    MemoryPreferenceStore before;
+    std::unique_ptr<LabEventLog> events;
+};
+
+}  // namespace
+
+BattleOutcome RunBattle(const LabPlan& plan, uint64_t seed, std::FILE* log) {
+    LabRun run(plan, seed, log);
+    return run.Run();
+}
+
+}  // namespace tf::lab

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/lab/LabScenario.h"
+#include "content/GameContent.h"
+
+namespace tf::lab {
+
+// A scenario made ready to run any number of times.
+struct LabPlan {
+    Scenario scenario;
+    // The shipped content plus one enemy template per unit that has a kind or base
+    // settings of its own; those are built by the scene builder like every other template.
+    GameContent content;
+    std::vector<int> ownTemplate;  // per unit: index among the added templates, or -1
+    double frameTime = 1.0 / 60.0;
+    double maxSeconds = 150;
+};
+
+LabPlan MakePlan(Scenario scenario, GameContent content);
+
+enum class BattleResult { win, lose, undecided };
+const char* ResultName(BattleResult r);
+
+struct BattleOutcome {
+    BattleResult result = BattleResult::undecided;
+    int64_t micros = 0;  // game time from StartBattle to the end
+    std::string failure;  // the battle could not be set up (nothing was fought)
+};
+
+// Runs one battle: a fresh world, scene and memory store, seeded with `seed`. Writes the
+// event log to `log` when it is given.
+BattleOutcome RunBattle(const LabPlan& plan, uint64_t seed, std::FILE* log);
+
+}  // namespace tf::lab

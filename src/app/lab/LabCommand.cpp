@@ -1,0 +1,223 @@
+#include "app/lab/LabCommand.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/lab/LabBattle.h"
+#include "app/lab/LabKinds.h"
+#include "app/lab/LabScenario.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "units/HeroFields.h"
+#include "units/UnitKinds.h"
+
+namespace tf::lab {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tenfold lab FILE [--seed N] [--frame-time S] [--max-seconds S] [--log FILE|-] | FILE --bench N | --list";
+
+struct Options {
+    std::string file;
+    std::optional<uint64_t> seed;
+    std::optional<double> frameTime;
+    std::optional<double> maxSeconds;
+    std::optional<std::string> log;
+    std::optional<long> bench;
+    bool list = false;
+};
+
+int Refuse(const std::string& line) {
+    std::fprintf(stderr, "lab: %s\n", line.c_str());
+    return 2;
+}
+
+bool ParseUnsigned(const std::string& s, uint64_t& out) {
+    if (s.empty() || s[0] == '-' || s[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, double max, double& out) {
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0' || !(v > 0) || v > max) return false;
+    out = v;
+    return true;
+}
+
+// Empty on success, otherwise the line that refuses the command.
+std::string ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--list") {
+            o.list = true;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !ParseUnsigned(v, s)) return "--seed takes a whole number 0 or more";
+            o.seed = s;
+        } else if (a == "--frame-time") {
+            double s = 0;
+            if (!value(v) || !ParseSeconds(v, 1.0, s)) return "--frame-time takes seconds above 0 and at most 1";
+            o.frameTime = s;
+        } else if (a == "--max-seconds") {
+            double s = 0;
+            if (!value(v) || !ParseSeconds(v, 1e6, s)) return "--max-seconds takes seconds above 0";
+            o.maxSeconds = s;
+        } else if (a == "--log") {
+            if (!value(v) || v.empty()) return "--log takes a file name, or - for the standard output";
+            o.log = v;
+        } else if (a == "--bench") {
+            uint64_t n = 0;
+            if (!value(v) || !ParseUnsigned(v, n) || n < 1 || n > 100'000'000) return "--bench takes a number of battles from 1";
+            o.bench = static_cast<long>(n);
+        } else if (a.starts_with("-") && a != "-") {
+            return "unknown option \"" + a + "\"; " + kUsage;
+        } else if (o.file.empty()) {
+            o.file = a;
+        } else {
+            return "one scenario file at a time (\"" + o.file + "\" and \"" + a + "\"); " + kUsage;
+        }
+    }
+    if (o.list) return o.file.empty() && !o.bench && !o.log ? "" : std::string("--list takes nothing else; ") + kUsage;
+    if (o.file.empty()) return std::string("no scenario file; ") + kUsage;
+    if (o.bench && o.log) return "--bench runs without an event log; leave out --log";
+    return "";
+}
+
+GameContent LoadShippedContent() {
+    Log quiet;
+    quiet.SetQuiet(true);
+    Resources resources(&quiet);
+    return LoadGameContent(resources);
+}
+
+std::string TypeOf(const UnitContent& u) {
+    auto it = u.spec.fields.find("typeHero");
+    if (it == u.spec.fields.end()) return "archer";
+    if (auto* t = std::get_if<std::string>(&it->second)) return *t;
+    return DescribeValue(it->second);
+}
+
+int List() {
+    const GameContent content = LoadShippedContent();
+    KindProbe probe;
+    std::printf("templates:\n");
+    for (const auto* list : {&content.heroes, &content.enemies}) {
+        const char* where = list == &content.heroes ? "hero" : "enemy";
+        for (const UnitContent& u : *list)
+            std::printf("  %-20s %-6s %-7s %s\n", u.spec.name.c_str(), where, TypeOf(u).c_str(), u.spec.kind.c_str());
+    }
+    std::printf("kinds:\n");
+    for (const std::string& kind : UnitKinds::Names()) {
+        std::string own;
+        for (const std::string& f : probe.OwnFields(kind)) own += (own.empty() ? "" : ", ") + f;
+        if (own.empty()) std::printf("  %s\n", kind.c_str());
+        else std::printf("  %-22s fields: %s\n", kind.c_str(), own.c_str());
+    }
+    std::string base;
+    if (HeroLogic* plain = probe.Fresh("HeroLogic"))
+        for (const std::string& f : FieldNames(*plain)) base += (base.empty() ? "" : ", ") + f;
+    std::printf("fields of every unit:\n  %s\n", base.c_str());
+    for (const std::string& m : content.messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
+    return 0;
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+int Bench(const LabPlan& plan, uint64_t seed, long n) {
+    long wins = 0, losses = 0, undecided = 0;
+    int64_t micros = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < n; ++i) {
+        const BattleOutcome o = RunBattle(plan, seed + static_cast<uint64_t>(i), nullptr);
+        if (!o.failure.empty()) {
+            std::fprintf(stderr, "lab: battle %ld: %s\n", i, o.failure.c_str());
+            return 1;
+        }
+        micros += o.micros;
+        wins += o.result == BattleResult::win;
+        losses += o.result == BattleResult::lose;
+        undecided += o.result == BattleResult::undecided;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double game = static_cast<double>(micros) / 1e6;
+    std::printf("battles: %ld\n", n);
+    std::printf("wins: %ld\n", wins);
+    std::printf("losses: %ld\n", losses);
+    std::printf("undecided: %ld\n", undecided);
+    std::printf("mean_seconds: %.3f\n", game / static_cast<double>(n));
+    std::printf("sim_speed: %.0f\n", wall > 0 ? game / wall : 0.0);
+    std::printf("battles_per_second: %.1f\n", wall > 0 ? static_cast<double>(n) / wall : 0.0);
+    std::printf("peak_rss_mb: %.1f\n", PeakRssMb());
+    return 0;
+}
+
+}  // namespace
+
+int RunLabCommand(int argc, char** argv) {
+    Options o;
+    if (std::string e = ParseOptions(argc, argv, o); !e.empty()) return Refuse(e);
+    if (o.list) return List();
+
+    std::ifstream in(o.file, std::ios::binary);
+    if (!in) return Refuse(o.file + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+
+    GameContent content = LoadShippedContent();
+    KindProbe probe;
+    ScenarioResult read = ReadScenario(text.str(), content, probe);
+    if (!read.error.empty()) return Refuse(o.file + ": " + read.error);
+    if (o.frameTime) read.scenario.frameTime = o.frameTime;
+    if (o.maxSeconds) read.scenario.maxSeconds = o.maxSeconds;
+    const uint64_t seed = o.seed.value_or(read.scenario.seed.value_or(1));
+    const LabPlan plan = MakePlan(std::move(read.scenario), std::move(content));
+
+    if (o.bench) return Bench(plan, seed, *o.bench);
+
+    std::FILE* out = stdout;
+    if (o.log && *o.log != "-") {
+        out = std::fopen(o.log->c_str(), "wb");
+        if (!out) return Refuse(*o.log + ": cannot be written");
+    }
+    const BattleOutcome outcome = RunBattle(plan, seed, out);
+    const bool written = std::fflush(out) == 0 && !std::ferror(out);
+    if (out != stdout) std::fclose(out);
+    if (!outcome.failure.empty()) {
+        std::fprintf(stderr, "lab: %s: %s\n", o.file.c_str(), outcome.failure.c_str());
+        return 1;
+    }
+    if (!written) {
+        std::fprintf(stderr, "lab: the event log could not be written completely\n");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace tf::lab

@@ -1,0 +1,28 @@
+#include "battle/effects/DamageNumber.h"
+
+#include "battle/effects/ObjectPool.h"
+#include "battle/effects/RemapComponent.h"
+#include "engine/SceneObject.h"
+#include "engine/TweenHelpers.h"
+#include "engine/Widgets.h"
+
+namespace tf {
+
+void DamageNumber::Awake() {
+    if (!textDamage) textDamage = gameObject().GetComponentInChildren<Label>();
+}
+
+void DamageNumber::RemapReferences(const CloneMap& map) { textDamage = RemapComponent(textDamage, map); }
+
+Routine DamageNumber::Move() {
+    if (textDamage) {
+        Color faded = textDamage->color;
+        faded.a = 0;
+        TweenColor(*textDamage, faded, timeMove);
+    }
+    TweenLocalMoveY(gameObject(), hightMove, timeMove);
+    co_await Wait(timeMove);
+    ObjectPool::Unspawn(gameObject());
+}
+
+}  // namespace tf

@@ -1,0 +1,133 @@
+#include "battle/effects/ObjectPool.h"
+
+#include "battle/BattleLogic.h"
+#include "engine/World.h"
+
+namespace tf {
+
+namespace {
+
+// A copy going back must not carry on with its last use: its routines (a pending
+// return, a flight) end when it is handed back, as they would for an object switched off.
+void StopRoutines(SceneObject& o) {
+    o.StopAllRoutines();
+    for (SceneObject* child : o.Children()) StopRoutines(*child);
+}
+
+// Tweens of the last use may still take their final step in the frame the copy goes
+// back; they end when it is handed out again.
+void KillTweens(World& world, SceneObject& o) {
+    world.tweens.KillAllOn(&o);
+    for (SceneObject* child : o.Children()) KillTweens(world, *child);
+}
+
+}  // namespace
+
+void ObjectPool::Start() { Initialise(); }
+
+void ObjectPool::Initialise() {
+    if (initialised) return;
+    initialised = true;
+    battlePool = battle;
+    if (battlePool) battlePool->objectPool = this;
+    std::size_t total = 0;
+    for (ObjectCache& cache : caches) {
+        cache.objects.clear();
+        cache.cacheIndex = 0;
+        if (!cache.sourceTemplate || cache.cacheSize <= 0) continue;
+        for (int i = 0; i < cache.cacheSize; ++i) cache.objects.push_back(&MakeCopy(cache, i));
+        total += static_cast<std::size_t>(cache.cacheSize);
+    }
+    activeCachedObjects.reserve(total);
+    for (const ObjectCache& cache : caches)
+        for (const ObjectRef& ref : cache.objects)
+            if (SceneObject* o = ref.Get()) activeCachedObjects[Key(*o)] = false;
+}
+
+SceneObject& ObjectPool::MakeCopy(ObjectCache& cache, int index) {
+    SceneObject& o = world().Instantiate(*cache.sourceTemplate);
+    o.SetActive(false);
+    o.name += std::to_string(index);
+    PooledObject* mark = o.GetComponent<PooledObject>();
+    if (!mark) mark = &o.AddComponent<PooledObject>();
+    mark->pool = this;
+    if (o.tag == "Ability" && battlePool) battlePool->tempPoolObjects.push_back(&o);
+    return o;
+}
+
+ObjectCache* ObjectPool::FindCache(const SceneObject& sourceTemplate) {
+    ObjectCache* found = nullptr;
+    for (ObjectCache& cache : caches)  // the last match wins
+        if (cache.sourceTemplate == &sourceTemplate && !cache.objects.empty()) found = &cache;
+    return found;
+}
+
+SceneObject& ObjectPool::GetNextObjectInCache(ObjectCache& cache) {
+    const int size = static_cast<int>(cache.objects.size());
+    if (cache.cacheIndex < 0 || cache.cacheIndex >= size) cache.cacheIndex = 0;
+    SceneObject* obj = nullptr;
+    for (int i = 0; i < size; ++i) {
+        obj = cache.objects[static_cast<std::size_t>(cache.cacheIndex)].Get();
+        if (!obj) {
+            // A copy destroyed by other means is made again in its place.
+            obj = &MakeCopy(cache, cache.cacheIndex);
+            cache.objects[static_cast<std::size_t>(cache.cacheIndex)] = obj;
+            activeCachedObjects[Key(*obj)] = false;
+        }
+        if (!obj->activeSelf()) break;
+        cache.cacheIndex = (cache.cacheIndex + 1) % size;
+    }
+    if (obj->activeSelf()) {
+        world().log.Warning("Spawn of " + cache.sourceTemplate->name + " exceeds cache size of " +
+                            std::to_string(cache.cacheSize) + "! Reusing already active object.");
+        UnspawnObject(*obj);
+    }
+    cache.cacheIndex = (cache.cacheIndex + 1) % size;
+    return *obj;
+}
+
+SceneObject& ObjectPool::SpawnObject(const SceneObject& sourceTemplate, Vec3 position, Vec3 rotation) {
+    Initialise();
+    ObjectCache* cache = FindCache(sourceTemplate);
+    if (!cache) return world().Instantiate(sourceTemplate, position, rotation);
+    SceneObject& o = GetNextObjectInCache(*cache);
+    KillTweens(world(), o);
+    o.transform.SetPosition(position);
+    o.transform.localEulerAngles = rotation;
+    o.SetActive(true);
+    activeCachedObjects[Key(o)] = true;
+    return o;
+}
+
+void ObjectPool::UnspawnObject(SceneObject& o) {
+    auto it = activeCachedObjects.find(Key(o));
+    if (it == activeCachedObjects.end()) {
+        world().Destroy(&o);
+        return;
+    }
+    StopRoutines(o);
+    o.SetActive(false);
+    it->second = false;
+}
+
+bool ObjectPool::IsHandedOut(const SceneObject& o) const {
+    auto it = activeCachedObjects.find(Key(o));
+    return it != activeCachedObjects.end() && it->second;
+}
+
+SceneObject& ObjectPool::Spawn(World& world, ObjectPool* pool, const SceneObject& sourceTemplate, Vec3 position,
+                               Vec3 rotation) {
+    if (pool) return pool->SpawnObject(sourceTemplate, position, rotation);
+    return world.Instantiate(sourceTemplate, position, rotation);
+}
+
+void ObjectPool::Unspawn(SceneObject& objectToDestroy) {
+    const PooledObject* mark = objectToDestroy.GetComponent<PooledObject>();
+    ObjectPool* pool = mark ? mark->pool.Get() : nullptr;
+    if (pool) pool->UnspawnObject(objectToDestroy);
+    else objectToDestroy.world().Destroy(&objectToDestroy);
+}
+
+ObjectPool* ObjectPool::Of(const BattleLogic* battle) { return battle ? battle->objectPool.Get() : nullptr; }
+
+}  // namespace tf

@@ -1,0 +1,42 @@
+#include "content/SharedTemplates.h"
+
+#include "battle/effects/DamageNumber.h"
+#include "engine/Animator.h"
+#include "engine/Widgets.h"
+#include "engine/World.h"
+#include "units/ProjectileLogic.h"
+
+namespace tf {
+namespace {
+
+const SceneObject& Projectile(World& world, const char* name, const char* sprite, Color color, Vec2 size,
+                              float speed) {
+    SceneObject& t = world.CreateTemplate(name);
+    t.AddComponent<ProjectileLogic>().speed = speed;
+    SceneObject& look = world.Create("Look", &t);
+    auto& s = look.AddComponent<SpriteRenderer>();
+    s.sprite = sprite;
+    s.color = color;
+    s.size = size;
+    return t;
+}
+
+}  // namespace
+
+std::vector<const SceneObject*> BuildSharedTemplates(World& world) {
+    std::vector<const SceneObject*> out;
+    out.push_back(&Projectile(world, "Arrow", "arrow", {0.85f, 0.75f, 0.55f, 1}, {0.8f, 0.12f}, 14));
+    out.push_back(&Projectile(world, "MagicBolt", "magic_bolt", {0.7f, 0.5f, 1, 1}, {0.45f, 0.45f}, 10));
+
+    SceneObject& number = world.CreateTemplate(kDamageNumberTemplate);
+    auto& layout = number.AddComponent<RectLayout>();
+    layout.size = {120, 36};
+    auto& label = number.AddComponent<Label>();
+    label.fontSize = 30;
+    label.bold = true;
+    number.AddComponent<DamageNumber>().textDamage = &label;
+    out.push_back(&number);
+    return out;
+}
+
+}  // namespace tf

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+namespace tf {
+
+class World;
+class SceneObject;
+
+// Templates units refer to by name: the projectiles ("Arrow", "MagicBolt") and the
+// floating number ("DamageNumber").
+std::vector<const SceneObject*> BuildSharedTemplates(World& world);
+
+inline constexpr const char* kDamageNumberTemplate = "DamageNumber";
+// How many ready copies the scene's object pool keeps of each shared template.
+inline constexpr int kSharedPoolSize = 30;
+
+}  // namespace tf

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleLogic.h"
+#include "battle/BattleObserver.h"
+#include "engine/World.h"
+#include "units/HeroLogic.h"
+#include "units/UnitMath.h"
+
+namespace tf {
+
+namespace {
+float Fill(int life, int start) { return start != 0 ? static_cast<float>(life) / static_cast<float>(start) : 0.f; }
+
+void AddToSide(int& life, int start, Label* label, Picture* bar, int add) {
+    life = std::min(life + add, start);
+    if (label) label->text = std::to_string(life);
+    if (bar) bar->fillAmount = Fill(life, start);
+}
+}  // namespace
+
+// Healing never revives: a unit at 0 life gains nothing, nor does one at full life; both
+// still show the number. The side total takes the whole amount, up to its own cap.
+void HeroLogic::GetHealth(float damage) {
+    const int before = curLife;
+    if (curLife > 0 && curLife < allLife) {
+        const int n = static_cast<int>(damage);  // the fraction is dropped
+        curLife += n;
+        if (battle) {
+            const std::string& tag = gameObject().tag;
+            if (tag == "Hero")
+                AddToSide(battle->lifeHero, battle->allHeroLife, battle->allLifeHero, battle->allLifeHeroImg, n);
+            else if (tag == "Enemy")
+                AddToSide(battle->lifeEnemy, battle->allEnemyLife, battle->allLifeEnemy, battle->allLifeEnemyImg, n);
+        }
+        if (imgLife) imgLife->fillAmount = std::min(1.f, Fill(curLife, allLife));
+    }
+    StartRoutine(DamageNumber(this, damageNumberColorHeal, "+", damage));
+    if (curLife > allLife) curLife = allLife;
+    else StartRoutine(HurtOff(false));
+    if (BattleObserver* o = Observer()) o->OnHeal(*this, RoundHalfEven(damage), curLife - before);
+}
+
+void HeroLogic::RestoreLife(float tempLife, HeroLogic* /*fromWho*/) { GetHealth(tempLife); }
+
+// Quiet healing: no number, no side total, no hurt reaction.
+Routine HeroLogic::Regeneration(float tempLife) {
+    co_await NextFrame();
+    if (!isLife) co_return;  // a unit that died meanwhile gets no life back
+    curLife += static_cast<int>(tempLife);
+    if (imgLife) imgLife->fillAmount = std::min(1.f, Fill(curLife, allLife));
+    if (curLife > allLife) curLife = allLife;
+}
+
+// For a raised unit that is to fall again after a time.
+Routine HeroLogic::DeathAfterRessurected(float timeDeath) {
+    co_await Wait(timeDeath);
+    if (!isLife) co_return;  // it already died another way: no second death
+    isLife = false;          // its timers and walking end with it
+    Death();
+}
+
+}  // namespace tf

@@ -14,9 +14,14 @@ const char* const kKinds[] = {"Hero_Cold",      "Hero_Fire",        "Hero_Poison
                               "Hero_Ricochet",  "Hero_MagickShield"};
 
 TEST_F(AbilityFramework, EveryKindIsRegisteredAndItsTemplateCopiesKeepKindAndOwnFields) {
-    int kinds = 0;
-    for (const std::string& n : UnitKinds::Names()) kinds += n.rfind("Hero_", 0) == 0;
-    EXPECT_EQ(kinds, 36);
+    std::string kinds;
+    int count = 0;
+    for (const std::string& n : UnitKinds::Names())
+        if (n.rfind("Hero_", 0) == 0) {
+            kinds += n + " ";
+            ++count;
+        }
+    EXPECT_EQ(count, 36) << kinds;
     for (const char* kind : kKinds) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(UnitKinds::Has(kind));

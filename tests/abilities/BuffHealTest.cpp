@@ -109,7 +109,8 @@ TEST_F(BuffHeal, TheHealChoosesAlliesOfItsOwnKindOfFaction) {
         SCOPED_TRACE(round);
         battle->allHeroes.clear();
         ++round;
-        HeroLogic& healer = Unit("Healer", "Hero_Health", true, {0, 0, 0}, {{"factionCard", std::string(c.healerFaction)}});
+        HeroLogic& healer =
+            Unit("Healer", "Hero_Health", true, {0, 0, 0}, {{"factionCard", std::string(c.healerFaction)}});
         for (const Ally& a : c.allies) {
             HeroLogic& u = Unit(a.name, "HeroLogic", true, {1, 0, 0}, {{"factionCard", std::string(a.faction)}});
             if (a.hurt) u.curLife = u.allLife / 2;
@@ -192,16 +193,20 @@ TEST_F(BuffHeal, LifeDrainRestoresAShareOfItsAbilityDamage) {
     Link();
     drainer.targetAttack = &foe;
     Cast(drainer);
-    EXPECT_EQ(foe.curLife, 85);       // the shield halves the hit...
-    EXPECT_EQ(drainer.curLife, 57);   // ...but 25 % of 30 is 7.5, of which 7 heal
+    EXPECT_EQ(foe.curLife, 85);      // the shield halves the hit...
+    EXPECT_EQ(drainer.curLife, 57);  // ...but 25 % of 30 is 7.5, of which 7 heal
     EXPECT_EQ(drainer.curAbilityDelay, 0.f);
 }
 
 TEST_F(BuffHeal, LifeDrainOutOfReachSpendsItsTimerSoItsAttacksGoOn) {
-    HeroLogic& drainer =
-        Unit("Drainer", "Hero_LifeBack", true, {0, 0, 0},
-             {{"abilityDelay", 0.5f}, {"attackDelay", 1.f}, {"abilityDistance", 4.f}, {"attackDistance", 20.f},
-              {"attackDamageMax", 10}, {"typeHero", std::string("melee")}, {"speed", 0.f}});
+    HeroLogic& drainer = Unit("Drainer", "Hero_LifeBack", true, {0, 0, 0},
+                              {{"abilityDelay", 0.5f},
+                               {"attackDelay", 1.f},
+                               {"abilityDistance", 4.f},
+                               {"attackDistance", 20.f},
+                               {"attackDamageMax", 10},
+                               {"typeHero", std::string("melee")},
+                               {"speed", 0.f}});
     HeroLogic& foe = Unit("Foe", "HeroLogic", false, {10, 0, 0}, {{"allLife", 1000}});
     Link();
     drainer.targetAttack = &foe;

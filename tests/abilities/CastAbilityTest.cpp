@@ -54,6 +54,19 @@ TEST_F(CastAbility, KickOnAMirroringTargetStunsTheKickerButStillPushesTheTarget)
     EXPECT_FALSE(kicker.nowIsStun);
 }
 
+TEST_F(CastAbility, AKnockBackStopsAtTheScreenEdge) {
+    const float edge = cam->ScreenToWorldPoint({static_cast<float>(world.screen.width), 0, 0}).x;
+    HeroLogic& kicker = Unit("Kicker", "Hero_Kick", true, {edge - 3, 0, 0},
+                             {{"abilityDistance", 4.f}, {"distance", 2.f}, {"stunTime", 1.f}});
+    HeroLogic& t = Unit("T", "HeroLogic", false, {edge - 1, 0, 0}, {{"allLife", 100}});
+    Link();
+    battle->isBattleStart = true;
+    kicker.targetAbility = &t;
+    Cast(kicker, 1);
+    world.RunFor(1.1);
+    EXPECT_NEAR(t.transform().position().x, edge, 0.05f);
+}
+
 struct AreaCase {
     const char* kind;
     std::size_t casterEffects, targetEffects;

@@ -50,8 +50,8 @@ TEST_F(DebuffControl, ProvocationTurnsItsTargetUnlessTheTargetIsAstral) {
         SCOPED_TRACE(astral);
         battle->allEnemies.clear();
         battle->allHeroes.clear();
-        HeroLogic& caster = Unit("Provoker", "Hero_Provocation", true, {0, 0, 0},
-                                 {{"provocationTime", 3.f}, {"abilityDistance", 4.f}});
+        HeroLogic& caster =
+            Unit("Provoker", "Hero_Provocation", true, {0, 0, 0}, {{"provocationTime", 3.f}, {"abilityDistance", 4.f}});
         HeroLogic& foe = Unit("Foe", "HeroLogic", false, {2, 0, 0});
         static_cast<Hero_Provocation&>(caster).provocationPrebab = effectTemplate;
         Link();
@@ -75,8 +75,8 @@ TEST_F(DebuffControl, TeleportLandsOneUnitBeyondItsTarget) {
         float landX, landZ;
     };
     const Case cases[] = {
-        {-3, {}, 4, 20},       // from the left: target x + 1
-        {9, {}, 2, -20},       // from the right: target x - 1
+        {-3, {}, 4, 20},         // from the left: target x + 1
+        {9, {}, 2, -20},         // from the right: target x - 1
         {-3, {5, 1, 0}, 6, 20},  // the jump follows a target that moved
     };
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(DebuffControl, TeleportLandsOneUnitBeyondItsTarget) {
         const Vec3 p = caster.transform().position();
         EXPECT_FLOAT_EQ(p.x, c.landX);
         EXPECT_FLOAT_EQ(p.y, 1);
-        EXPECT_FLOAT_EQ(p.z, c.landZ);
+        EXPECT_FLOAT_EQ(p.z, foe.transform().position().z + c.landZ);
         EXPECT_EQ(foe.curLife, 88);
         EXPECT_EQ(caster.curAbilityDelay, 0.f);
     }

@@ -1,10 +1,12 @@
 #include "app/lab/LabBattle.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/lab/LabEventLog.h"
 #include "battle/BattleLogic.h"
 #include "content/BattleScene.h"
+#include "engine/Camera.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/TestServices.h"
@@ -66,6 +68,9 @@ void WritePrefs(PreferenceStore& prefs, const Scenario& s) {
     }
 }
 
+// For messages: no "-0.0".
+double Tidy(float v) { return static_cast<double>(v) + 0.0; }
+
 Vec3 CellPosition(const std::vector<SceneObject*>& cells, std::size_t i, Vec3 fallback) {
     return i < cells.size() && cells[i] ? cells[i]->transform.position() : fallback;
 }
@@ -95,7 +100,7 @@ public:
         BattleOutcome outcome;
         Frame();  // the controllers' first frame, as the game would run it before any battle
         if (plan.scenario.mode == LabMode::fight) {
-            outcome.failure = PlaceUnits();
+            outcome.failure = PlaceUnits(outcome.warnings);
         } else {
             scene.menu->isArena = plan.scenario.mode == LabMode::arena;
             scene.menu->isPrison = plan.scenario.mode == LabMode::prison;
@@ -140,6 +145,22 @@ private:
         return canvas && canvas->childCount() > 0 && canvas->GetChild(0).localScale.x == 0;
     }
 
+    // Units are kept on the screen once the battle starts, so one placed outside it
+    // starts at the edge instead.
+    void WarnOffScreen(const LabUnit& u, const SceneObject& obj, std::vector<std::string>& warnings) const {
+        const Camera* cam = battle->cam;
+        if (!cam || !u.position) return;
+        const Vec3 s = cam->WorldToScreenPoint(obj.transform.position());
+        const float w = static_cast<float>(world.screen.width), h = static_cast<float>(world.screen.height);
+        if (s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h) return;
+        const Vec3 lo = cam->ScreenToWorldPoint({0, 0, 0}), hi = cam->ScreenToWorldPoint({w, h, 0});
+        char text[160];
+        std::snprintf(text, sizeof text, "%s: (%g, %g) is off the screen (x %.1f..%.1f, y %.1f..%.1f); it fights from the edge",
+                      u.where.c_str(), Tidy(u.position->x), Tidy(u.position->y), Tidy(lo.x), Tidy(hi.x), Tidy(lo.y),
+                      Tidy(hi.y));
+        warnings.emplace_back(text);
+    }
+
     static std::string Apply(HeroLogic& unit, const LabUnit& u) {
         for (const NamedValue& f : u.set)
             if (FieldResult r = SetField(unit, f.name, f.value); !r) return u.where + ".set." + f.name + ": " + r.error;
@@ -148,7 +169,7 @@ private:
 
     // The listed units at their positions, linked and set up as a level does it: the
     // player's side set up as created, the enemies after linking, then the side totals.
-    std::string PlaceUnits() {
+    std::string PlaceUnits(std::vector<std::string>& warnings) {
         BattleLogic& b = *battle;
         const auto& built = scene.templates.enemies;
         const int added = AddedTemplates(plan);
@@ -192,6 +213,7 @@ private:
                 obj.transform.SetPosition(at);
                 enemies.emplace_back(unit, &u);
             }
+            WarnOffScreen(u, obj, warnings);
         }
         b.LinkUnits();
         for (auto [unit, u] : enemies) {

@@ -29,6 +29,7 @@ struct BattleOutcome {
     BattleResult result = BattleResult::undecided;
     int64_t micros = 0;  // game time from StartBattle to the end
     std::string failure;  // the battle could not be set up (nothing was fought)
+    std::vector<std::string> warnings;  // things in the scenario that probably are not meant
 };
 
 // Runs one battle: a fresh world, scene and memory store, seeded with `seed`. Writes the

@@ -150,12 +150,17 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+void Warn(const BattleOutcome& o) {
+    for (const std::string& w : o.warnings) std::fprintf(stderr, "lab: warning: %s\n", w.c_str());
+}
+
 int Bench(const LabPlan& plan, uint64_t seed, long n) {
     long wins = 0, losses = 0, undecided = 0;
     int64_t micros = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < n; ++i) {
         const BattleOutcome o = RunBattle(plan, seed + static_cast<uint64_t>(i), nullptr);
+        if (i == 0) Warn(o);
         if (!o.failure.empty()) {
             std::fprintf(stderr, "lab: battle %ld: %s\n", i, o.failure.c_str());
             return 1;
@@ -207,6 +212,7 @@ int RunLabCommand(int argc, char** argv) {
         if (!out) return Refuse(*o.log + ": cannot be written");
     }
     const BattleOutcome outcome = RunBattle(plan, seed, out);
+    Warn(outcome);
     const bool written = std::fflush(out) == 0 && !std::ferror(out);
     if (out != stdout) std::fclose(out);
     if (!outcome.failure.empty()) {

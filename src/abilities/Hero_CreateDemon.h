@@ -8,6 +8,9 @@ namespace tf {
 class Hero_CreateDemon : public AbilityKindOf<Hero_CreateDemon> {
 public:
     Routine UseAbility() override;
+    const SceneObject** TemplateSlot(std::string_view name) override {
+        return name == "demon" ? &demon : HeroLogic::TemplateSlot(name);
+    }
     static const FieldTable<Hero_CreateDemon>& Fields();
 
     const SceneObject* demon = nullptr;  // the unit template of the summoned demon

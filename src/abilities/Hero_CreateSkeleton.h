@@ -8,6 +8,9 @@ namespace tf {
 class Hero_CreateSkeleton : public AbilityKindOf<Hero_CreateSkeleton> {
 public:
     Routine UseAbility() override;
+    const SceneObject** TemplateSlot(std::string_view name) override {
+        return name == "skeleton" ? &skeleton : HeroLogic::TemplateSlot(name);
+    }
     static const FieldTable<Hero_CreateSkeleton>& Fields();
 
     const SceneObject* skeleton = nullptr;  // the unit template of the raised skeleton

@@ -8,6 +8,9 @@ namespace tf {
 class Hero_Provocation : public AbilityKindOf<Hero_Provocation> {
 public:
     Routine UseAbility() override;
+    const SceneObject** TemplateSlot(std::string_view name) override {
+        return name == "provocationPrebab" ? &provocationPrebab : HeroLogic::TemplateSlot(name);
+    }
     Routine SetupTarget() override;
     static const FieldTable<Hero_Provocation>& Fields();
 

@@ -76,7 +76,7 @@ void SummonSupport::AddToSideLife(HeroLogic& u, const HeroLogic& caster) {
 
 void SummonSupport::Start(HeroLogic& u, const HeroLogic& caster) {
     u.StartRoutine(u.StartBattle());
-    u.StartRoutine(u.SetupTarget());
+    u.BeginTargetChoice();
     if (BattleObserver* o = caster.Observer()) o->OnSummon(u, caster);
 }
 

@@ -32,7 +32,7 @@ void BattleLogic::StartBattle() {
         for (HeroLogic* unit : *side) {
             if (!unit) continue;
             unit->StartRoutine(unit->StartBattle());
-            unit->StartRoutine(unit->SetupTarget());
+            unit->BeginTargetChoice();
         }
     }
 

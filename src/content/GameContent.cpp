@@ -118,10 +118,11 @@ ContentTemplates BuildContentTemplates(World& world, const GameContent& content,
                          "no template is named \"" + name + "\"; left empty");
                 continue;
             }
-            if (field == "attackPrebab") unit->attackPrebab = t;
-            else if (field == "abilityPrebab") unit->abilityPrebab = t;
-            else if (field == "damageNumberTemplate") unit->damageNumberTemplate = t;
-            else if (field == "audioTemplate") unit->audioTemplate = t;
+            if (const SceneObject** slot = unit->TemplateSlot(field))
+                *slot = t;
+            else
+                msgs.Add(u->file, "unit \"" + u->spec.name + "\"", field,
+                         "is not a template field of " + u->spec.kind + "; left out");
         }
     }
 
@@ -137,6 +138,11 @@ ContentTemplates BuildContentTemplates(World& world, const GameContent& content,
     groups(content.tables.prison, out.prison);
     out.demon = content.tables.demon.empty() ? nullptr : out.Find(content.tables.demon);
     out.skeleton = content.tables.skeleton.empty() ? nullptr : out.Find(content.tables.skeleton);
+    // Summoners that name no unit of their own raise the tables' demon and skeleton.
+    for (auto [unit, u] : built) {
+        if (const SceneObject** s = unit->TemplateSlot("demon"); s && !*s) *s = out.demon;
+        if (const SceneObject** s = unit->TemplateSlot("skeleton"); s && !*s) *s = out.skeleton;
+    }
     return out;
 }
 

@@ -21,7 +21,7 @@ struct UnitContent {
 
 // The unit fields whose value is a template, named in the data by the template's name.
 inline constexpr const char* kTemplateFields[] = {"attackPrebab", "abilityPrebab", "damageNumberTemplate",
-                                                  "audioTemplate"};
+                                                  "audioTemplate", "demon", "skeleton", "provocationPrebab"};
 
 // Reads the list `listKey` ("heroes" or "enemies") of unit templates. An entry without
 // a usable name, or whose name is already taken in `out` or `taken`, is skipped; an

@@ -134,6 +134,7 @@ void World::Frame(double deltaSeconds) {
     // Start before the first update; components added during this frame start next frame.
     std::vector<Component*> starting;
     starting.swap(pendingStart);
+    pendingStart.reserve(starting.size());  // most stay pending (hidden windows): one allocation, not a doubling series
     for (Component* c : starting) {
         if (c->started) continue;
         if (!c->owner || c->owner->destroyRequested) continue;

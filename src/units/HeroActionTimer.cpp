@@ -82,7 +82,12 @@ void HeroLogic::FaceTarget() {
 }
 
 void HeroLogic::StartSetupTarget() {
-    if (!allEnemies.empty()) StartRoutine(SetupTarget());
+    if (!allEnemies.empty()) BeginTargetChoice();
+}
+
+void HeroLogic::BeginTargetChoice() {
+    targetChoice.Stop();
+    targetChoice = StartRoutine(SetupTarget());
 }
 
 Routine HeroLogic::Moving() {

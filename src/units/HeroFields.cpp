@@ -133,6 +133,14 @@ const FieldTable<HeroLogic>& BaseTable() {
 
 const FieldInfo* HeroLogic::FindField(std::string_view name) const { return BaseTable().Find(name); }
 
+const SceneObject** HeroLogic::TemplateSlot(std::string_view name) {
+    if (name == "attackPrebab") return &attackPrebab;
+    if (name == "abilityPrebab") return &abilityPrebab;
+    if (name == "damageNumberTemplate") return &damageNumberTemplate;
+    if (name == "audioTemplate") return &audioTemplate;
+    return nullptr;
+}
+
 void HeroLogic::ListFields(std::vector<const FieldInfo*>& out) const {
     for (const FieldInfo& f : BaseTable().All()) out.push_back(&f);
 }

@@ -44,6 +44,9 @@ public:
     // ---- named fields (data files, the battle lab); a kind answers its own, then these
     virtual const FieldInfo* FindField(std::string_view name) const;
     virtual void ListFields(std::vector<const FieldInfo*>& out) const;
+    // The slot of a field that names another template (a projectile, an effect, a
+    // summoned unit), or null when the kind has no such field.
+    virtual const SceneObject** TemplateSlot(std::string_view name);
 
     // ---- set-up
     void SetupLevels(Color tempColorLife, Color tempColorBackLife);
@@ -90,6 +93,9 @@ public:
     float DistanceTo(const HeroLogic& other) const;
     static bool IsAlive(const HeroLogic* u) { return u && u->isLife; }
     BattleObserver* Observer() const;
+    // Starts the target choice, ending one still running: a status shorter than one
+    // choice tick ends before the old loop notices it, which would leave two loops.
+    void BeginTargetChoice();
 
 protected:
     void SetColor(Color color);
@@ -99,6 +105,7 @@ protected:
     Routine StartIdleAnimation();
 
     void StartSetupTarget();
+    RoutineHandle targetChoice;
     Routine Moving();
     void MoveToTarget();
     Routine StartIdle();

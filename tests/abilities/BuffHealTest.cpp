@@ -5,6 +5,51 @@ namespace {
 
 using BuffHeal = AbilityFixture;
 
+TEST_F(BuffHeal, EverySupportKindRegistersAndItsCopiesKeepTheirOwnField) {
+    struct Case {
+        const char* kind;
+        const char* field;  // null for a kind without fields of its own
+    };
+    const Case cases[] = {
+        {"Hero_ArmorUp", "armorUpTime"},
+        {"Hero_RoundArmorUp", "armorUpTime"},
+        {"Hero_Berserk", "rageTime"},
+        {"Hero_Rage", "berserkTime"},
+        {"Hero_Evasion", "timeEvasion"},
+        {"Hero_DamageBack", "backDamageTime"},
+        {"Hero_Motivation", "timeMotivation"},
+        {"Hero_Mirror", "timeMirror"},
+        {"Hero_Astral", "timeAstral"},
+        {"Hero_Health", "valueHealth"},
+        {"Hero_RoundHealth", "valueHealth"},
+        {"Hero_regeneration", "valueHealth"},
+        {"Hero_LifeBack", "percentRestoreLife"},
+        {"Hero_Fear", "fearTime"},
+        {"Hero_Blind", "blindTime"},
+        {"Hero_Weakness", "timeWeakness"},
+        {"Hero_Hypnosis", "timeHypnosis"},
+        {"Hero_Provocation", "provocationTime"},
+        {"Hero_Teleport", nullptr},
+        {"Hero_CreateDemon", "tempColorLifeEnemy"},
+        {"Hero_CreateSkeleton", "tempColorLifeHero"},
+        {"Hero_BackToLife", "timeRessurected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(UnitKinds::Has(c.kind));
+        Fields fields;
+        const bool colour = c.field && std::string(c.field).rfind("tempColor", 0) == 0;
+        if (c.field) fields[c.field] = colour ? FieldValue{Color{0.5f, 0.5f, 0.5f, 1}} : FieldValue{7.5f};
+        UnitTemplateResult r = BuildUnitTemplate(world, {c.kind, c.kind, fields, {}});
+        ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+        HeroLogic& copy = *world.Instantiate(*r.templ, {}, {}).GetComponent<HeroLogic>();
+        if (!c.field) continue;
+        FieldValue got;
+        ASSERT_TRUE(GetField(copy, c.field, got).ok());
+        EXPECT_EQ(got, fields[c.field]);
+    }
+}
+
 TEST_F(BuffHeal, SingleBuffsLandOnTheirOwnUnitWithAnEffectForTheStatusTime) {
     struct Case {
         const char* kind;

@@ -43,7 +43,7 @@ TEST_F(SummonRaise, DemonsScaleAfterTheirSetUpAndJoinTheCastersSide) {
     const Case cases[] = {{true, 10, 145, 100, 3, 19}, {false, 1, 100, 100, -20, -4}};
     const SceneObject* demonTemplate = Template("Demon", {{"allLife", 100},
                                                           {"level", 1},
-                                                          {"speed", 0.f},
+                                                          {"attackDistance", 1000.f},
                                                           {"percentLifeForLevel", 5},
                                                           {"personName", std::string("Demon")}});
     for (const Case& c : cases) {

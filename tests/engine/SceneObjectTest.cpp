@@ -25,9 +25,9 @@ struct SelfDestroyer : ComponentOf<SelfDestroyer> {
     SelfDestroyer() { wantsUpdate = true; }
     void Update() override {
         world().Destroy(&gameObject());
-        stillThere = ObjectRef(&gameObject()).Get() != nullptr;
+        if (stillThere) *stillThere = ObjectRef(&gameObject()).Get() != nullptr;
     }
-    bool stillThere = false;
+    bool* stillThere = nullptr;  // outlives the component, which is gone after the frame
 };
 
 void ExpectNear(Vec3 a, Vec3 b) {
@@ -91,7 +91,8 @@ TEST_F(SceneObjectTest, InstantiateCopiesTheTreeAndRepointsReferencesInsideIt) {
 
 TEST_F(SceneObjectTest, DestroyWaitsForTheFrameEndThenReferencesReadNullWithChildren) {
     SceneObject& parent = world.Create("parent");
-    SelfDestroyer& d = parent.AddComponent<SelfDestroyer>();
+    bool stillThere = false;
+    parent.AddComponent<SelfDestroyer>().stillThere = &stillThere;
     SceneObject& child = world.Create("child", &parent);
     Counter& childCounter = child.AddComponent<Counter>();
     ObjectRef parentRef(&parent), childRef(&child);
@@ -99,7 +100,7 @@ TEST_F(SceneObjectTest, DestroyWaitsForTheFrameEndThenReferencesReadNullWithChil
     const std::size_t before = world.ObjectCount();
 
     world.Frame(1.0 / 60);
-    EXPECT_TRUE(d.stillThere);  // asked during the frame, gone at its end
+    EXPECT_TRUE(stillThere);  // asked during the frame, gone at its end
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(counterRef);

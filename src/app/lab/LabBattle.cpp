@@ -1,5 +1,6 @@
 #include "app/lab/LabBattle.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -69,7 +70,7 @@ void WritePrefs(PreferenceStore& prefs, const Scenario& s) {
 }
 
 // For messages: no "-0.0".
-double Tidy(float v) { return static_cast<double>(v) + 0.0; }
+double Tidy(float v) { return std::round(static_cast<double>(v) * 10) / 10 + 0.0; }
 
 Vec3 CellPosition(const std::vector<SceneObject*>& cells, std::size_t i, Vec3 fallback) {
     return i < cells.size() && cells[i] ? cells[i]->transform.position() : fallback;

@@ -240,6 +240,16 @@ private:
         return std::find(shared.begin(), shared.end(), name) != shared.end();
     }
 
+    std::string KindsWithField(const std::string& name) {
+        std::string kinds;
+        for (const std::string& k : UnitKinds::Names()) {
+            const auto own = probe.OwnFields(k);
+            if (std::find(own.begin(), own.end(), name) != own.end()) kinds += (kinds.empty() ? "" : ", ") + k;
+        }
+        if (kinds.empty()) return " (tenfold lab --list shows every field)";
+        return "; it is a field of " + kinds + " (give the unit that \"kind\")";
+    }
+
     // Each field is tried on a fresh unit of the unit's kind, so a name or a value the
     // kind does not take is refused here and never half-applied in a battle.
     bool Fields(LabUnit& u, const json& v, const char* what, bool isBase) {
@@ -256,8 +266,7 @@ private:
                 continue;
             }
             const FieldInfo* field = unit->FindField(name);
-            if (!field)
-                return Fail(where + "." + name, "unknown field of " + u.kind + " (tenfold lab --list shows the kinds' own)");
+            if (!field) return Fail(where + "." + name, "unknown field of " + u.kind + KindsWithField(name));
             std::optional<FieldValue> value = Value(*it, field);
             if (!value) return Fail(where + "." + name, "cannot be a unit field value: " + it->dump());
             if (FieldResult r = field->set(*unit, *value); !r) return Fail(where + "." + name, r.error);

@@ -83,6 +83,9 @@ void AbilityKind::KnockBack(HeroLogic& u, float distance, float seconds) {
         p.x = Lerp(from.x, toX, t);
         p.y = Lerp(from.y, toY, t);
         o->transform.SetPosition(p);
+    }, [unit = Ref<HeroLogic>(&u)] {
+        if (HeroLogic* h = unit.Get())
+            if (BattleObserver* obs = h->Observer()) obs->OnMove(*h);
     });
 }
 

@@ -52,6 +52,7 @@ struct Material {
 
 // The renderer of a procedural figure (body, head, limbs, weapon) with its material.
 struct SpriteRig : ComponentOf<SpriteRig> {
+    SpriteRig() { wantsStart = false; }
     std::string look;  // which figure to draw (a template's looks), read by the frontends
     Material material;
     bool flipX = false;
@@ -59,6 +60,7 @@ struct SpriteRig : ComponentOf<SpriteRig> {
 
 // A single sprite of a unit (shadow, weapon, effect sprite); drawn in world space.
 struct SpriteRenderer : ComponentOf<SpriteRenderer> {
+    SpriteRenderer() { wantsStart = false; }
     std::string sprite;
     Color color = Color::White();
     Vec2 size{1, 1};

@@ -44,6 +44,7 @@ private:
 
 // A sound source on a scene object.
 struct AudioSource : ComponentOf<AudioSource> {
+    AudioSource() { wantsStart = false; }
     AudioClip clip;
     float volume = 1.f;
     bool loop = false;

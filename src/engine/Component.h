@@ -22,7 +22,8 @@ using CloneMap = std::unordered_map<const SceneObject*, SceneObject*>;
 class Component {
 public:
     Component() = default;
-    Component(const Component& o) : enabled(o.enabled), wantsUpdate(o.wantsUpdate), wantsLateUpdate(o.wantsLateUpdate) {}
+    Component(const Component& o)
+        : enabled(o.enabled), wantsUpdate(o.wantsUpdate), wantsLateUpdate(o.wantsLateUpdate), wantsStart(o.wantsStart) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -54,6 +55,8 @@ protected:
     // Set in a subclass constructor to take part in the frame updates.
     bool wantsUpdate = false;
     bool wantsLateUpdate = false;
+    // Plain data components (widgets, renderers) clear it: they have no Start to wait for.
+    bool wantsStart = true;
 
 private:
     friend class SceneObject;

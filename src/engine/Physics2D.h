@@ -25,7 +25,7 @@ struct Collider2D : ComponentOf<Collider2D> {
     float radius = 0.5f;
     bool isTrigger = false;
 
-    Collider2D() = default;
+    Collider2D() { wantsStart = false; }
     Collider2D(const Collider2D& o);
     ~Collider2D() override;
 

@@ -73,8 +73,15 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+void SceneObject::SetActive(bool shown) {
+    if (active == shown) return;
+    active = shown;
+    ++owner->shownEpoch;
+}
+
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (newParent == parentObj) return;
+    ++owner->shownEpoch;
     for (SceneObject* p = newParent; p; p = p->parentObj)
         if (p == this) return;  // would make a cycle
     const Vec3 worldPos = transform.position();

@@ -74,7 +74,7 @@ public:
     // Shown flag of this object, and whether it and every parent are shown.
     bool activeSelf() const { return active; }
     bool activeInHierarchy() const;
-    void SetActive(bool shown) { active = shown; }
+    void SetActive(bool shown);
 
     // Hierarchy. Children keep their order; SetParent appends at the end.
     SceneObject* parent() const { return parentObj; }

@@ -18,6 +18,7 @@ namespace tf {
 // An object under a canvas without a RectLayout is a group: it has its parent's rect,
 // moved by its local position.
 struct RectLayout : ComponentOf<RectLayout> {
+    RectLayout() { wantsStart = false; }
     Vec2 anchor{0.5f, 0.5f};
     Vec2 offset{0, 0};
     Vec2 size{100, 40};
@@ -29,6 +30,7 @@ struct RectLayout : ComponentOf<RectLayout> {
 // A screen-space (or world-space) root of UI with a sorting order. Only a canvas with no
 // canvas above it starts a layer; a nested one draws as part of its parent's tree.
 struct Canvas : ComponentOf<Canvas> {
+    Canvas() { wantsStart = false; }
     int sortingOrder = 0;
     bool worldSpace = false;  // world-space canvases hang over units and follow the camera
     float worldUnitsPerPixel = 0.01f;
@@ -43,6 +45,7 @@ enum class TextAlign { left, center, right };
 // Plain or rich text, wrapped at spaces to the width of its rect and centred vertically.
 // Rich text understands <color=#RRGGBB[AA]> / <color=name> ... </color> (engine/RichText.h).
 struct Label : ComponentOf<Label> {
+    Label() { wantsStart = false; }
     std::string text;
     Color color = Color::White();
     float fontSize = 24;
@@ -57,6 +60,7 @@ std::string EscapeRichText(const std::string& typed);
 enum class FillMethod { none, horizontal, vertical, radial };
 
 struct Picture : ComponentOf<Picture> {
+    Picture() { wantsStart = false; }
     std::string sprite;  // a resource path or a procedural sprite name; empty: a plain rectangle
     Color color = Color::White();
     float fillAmount = 1.f;
@@ -76,6 +80,7 @@ inline constexpr const char* star = "star";
 
 // Drawn as a track over the object's rect, a fill up to the value and a round knob.
 struct Slider : ComponentOf<Slider> {
+    Slider() { wantsStart = false; }
     float value = 0;
     float minValue = 0;
     float maxValue = 1;
@@ -90,6 +95,7 @@ struct Slider : ComponentOf<Slider> {
 };
 
 struct Button : ComponentOf<Button> {
+    Button() { wantsStart = false; }
     bool interactable = true;
     std::function<void()> onClick;
     void Click() {
@@ -100,6 +106,7 @@ struct Button : ComponentOf<Button> {
 // Drawn as its text (left aligned) with a caret while focused, unless the object also has
 // a Label that shows it.
 struct InputField : ComponentOf<InputField> {
+    InputField() { wantsStart = false; }
     std::string text;  // UTF-8
     Color textColor = Color::White();
     float fontSize = 24;

@@ -104,6 +104,10 @@ SceneObject& World::Instantiate(const SceneObject& original, Vec3 position, Vec3
 }
 
 void World::RegisterComponent(Component* c) {
+    if (!c->wantsStart && !c->wantsUpdate && !c->wantsLateUpdate) {
+        c->started = true;  // nothing to start, nothing to update: no need to watch it
+        return;
+    }
     pendingStart.push_back(c);
     if (c->wantsUpdate) updaters.push_back(c);
     if (c->wantsLateUpdate) lateUpdaters.push_back(c);
@@ -132,14 +136,24 @@ void World::Frame(double deltaSeconds) {
     time.Step(deltaSeconds);
 
     // Start before the first update; components added during this frame start next frame.
-    std::vector<Component*> starting;
+    starting.clear();
     starting.swap(pendingStart);
-    pendingStart.reserve(starting.size());  // most stay pending (hidden windows): one allocation, not a doubling series
+    starting.insert(starting.end(), waitingDisabled.begin(), waitingDisabled.end());
+    waitingDisabled.clear();
+    if (checkedEpoch != shownEpoch) {
+        starting.insert(starting.end(), waitingHidden.begin(), waitingHidden.end());
+        waitingHidden.clear();
+        checkedEpoch = shownEpoch;
+    }
     for (Component* c : starting) {
         if (c->started) continue;
         if (!c->owner || c->owner->destroyRequested) continue;
-        if (!c->owner->activeInHierarchy() || !c->enabled) {
-            pendingStart.push_back(c);  // starts once it is shown and enabled
+        if (!c->owner->activeInHierarchy()) {
+            waitingHidden.push_back(c);  // starts once it is shown
+            continue;
+        }
+        if (!c->enabled) {
+            waitingDisabled.push_back(c);
             continue;
         }
         c->started = true;
@@ -187,6 +201,8 @@ void World::DestroyNow(SceneObject* o) {
         std::replace(updaters.begin(), updaters.end(), c.get(), static_cast<Component*>(nullptr));
         std::replace(lateUpdaters.begin(), lateUpdaters.end(), c.get(), static_cast<Component*>(nullptr));
         std::erase(pendingStart, c.get());
+        std::erase(waitingHidden, c.get());
+        std::erase(waitingDisabled, c.get());
     }
     updaterListsDirty = true;
     tweens.KillAllOn(o);

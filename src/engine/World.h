@@ -93,10 +93,15 @@ private:
     std::vector<std::unique_ptr<SceneObject>> slots;
     std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
+    std::vector<Component*> starting;
     std::size_t liveObjects = 0;
     uint64_t nextSerial = 0;
     std::vector<ObjectRef> pendingDestroy;
     std::vector<Component*> updaters, lateUpdaters, pendingStart;
+    // Components that could not start yet: hidden ones are looked at again only when
+    // something was shown, hidden or moved in the tree; disabled ones every frame.
+    std::vector<Component*> waitingHidden, waitingDisabled;
+    uint64_t shownEpoch = 0, checkedEpoch = 0;
     bool updaterListsDirty = false;
 };
 

@@ -20,18 +20,21 @@ void AddToSide(int& life, int start, Label* label, Picture* bar, int add) {
 }  // namespace
 
 // Healing never revives: a unit at 0 life gains nothing, nor does one at full life; both
-// still show the number. The side total takes the whole amount, up to its own cap.
+// still show the number. The side total takes what the unit really gained: adding the
+// whole amount let the total drift above the side's real life (a dead side showing life).
 void HeroLogic::GetHealth(float damage) {
     const int before = curLife;
     if (curLife > 0 && curLife < allLife) {
         const int n = static_cast<int>(damage);  // the fraction is dropped
         curLife += n;
+        const int gained = std::max(0, std::min(n, allLife - before));
         if (battle) {
             const std::string& tag = gameObject().tag;
             if (tag == "Hero")
-                AddToSide(battle->lifeHero, battle->allHeroLife, battle->allLifeHero, battle->allLifeHeroImg, n);
+                AddToSide(battle->lifeHero, battle->allHeroLife, battle->allLifeHero, battle->allLifeHeroImg, gained);
             else if (tag == "Enemy")
-                AddToSide(battle->lifeEnemy, battle->allEnemyLife, battle->allLifeEnemy, battle->allLifeEnemyImg, n);
+                AddToSide(battle->lifeEnemy, battle->allEnemyLife, battle->allLifeEnemy, battle->allLifeEnemyImg,
+                          gained);
         }
         if (imgLife) imgLife->fillAmount = std::min(1.f, Fill(curLife, allLife));
     }

@@ -112,10 +112,7 @@ void HeroLogic::MoveToTarget() {
     if (anim) anim->speed = nowIsCold ? 0.35f : 1.f;
     if (isDamage) return;
     // Playing restarts a state; keep the walk cycle running while already walking.
-    if (anim && !anim->IsPlaying(AnimState::walking)) {
-        anim->Play(AnimState::walking);
-        if (BattleObserver* o = Observer()) o->OnMove(*this);
-    }
+    if (anim && !anim->IsPlaying(AnimState::walking)) anim->Play(AnimState::walking);
     step = speed * world().time.deltaTime();
     transform().SetPosition(MoveTowards(transform().position(), targetAttack->transform().position(), step));
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "battle/BattleObserver.h"
 #include "units/HeroLogic.h"
 
 namespace tf {
@@ -51,6 +52,7 @@ Routine HeroLogic::HypnosisTimeOff(float hypnosisTime, Ref<HeroLogic> fromWho) {
 void HeroLogic::GetTeleport(Vec3 newPosition) {
     if (HeroLogic* t = targetAbility.Get()) t->GetDamage(static_cast<float>(abilityDamage), this);
     transform().SetPosition(newPosition);
+    if (BattleObserver* o = Observer()) o->OnMove(*this);
 }
 
 // Clears the statuses' flags only: no timer is cancelled, no stat change undone.

@@ -31,7 +31,7 @@ struct HealCase {
 TEST_F(UnitHealing, HealsWholePointsShowsTheRoundedAmountAndNeverRevives) {
     // Two heroes of 100: the side maximum is 200.
     const HealCase cases[] = {
-        {"90 healed by 25", 90, 25, 170, 100, 195, "+25", false},
+        {"90 healed by 25: the side gains the 10 the unit gained", 90, 25, 170, 100, 180, "+25", false},
         {"side total capped", 90, 25, 190, 100, 200, "+25", false},
         {"fraction dropped", 50, 12.7f, 150, 62, 162, "+13", true},
         {"full life", 100, 10, 180, 100, 180, "+10", true},

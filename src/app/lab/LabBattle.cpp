@@ -1,5 +1,6 @@
 #include "app/lab/LabBattle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -28,9 +29,26 @@ const char* ResultName(BattleResult r) {
 LabPlan MakePlan(Scenario scenario, GameContent content) {
     LabPlan plan;
     int added = 0;
-    for (const LabUnit& u : scenario.units) {
+    // Units that differ from their template in the same way share one template.
+    auto sameOwn = [](const LabUnit& a, const LabUnit& b) {
+        if (a.templateName != b.templateName || a.kind != b.kind || a.baseTemplates != b.baseTemplates ||
+            a.base.size() != b.base.size())
+            return false;
+        for (std::size_t i = 0; i < a.base.size(); ++i)
+            if (a.base[i].name != b.base[i].name || !(a.base[i].value == b.base[i].value)) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < scenario.units.size(); ++i) {
+        const LabUnit& u = scenario.units[i];
         if (!u.NeedsOwnTemplate()) {
             plan.ownTemplate.push_back(-1);
+            continue;
+        }
+        int shared = -1;
+        for (std::size_t j = 0; j < i && shared < 0; ++j)
+            if (plan.ownTemplate[j] >= 0 && sameOwn(scenario.units[j], u)) shared = plan.ownTemplate[j];
+        if (shared >= 0) {
+            plan.ownTemplate.push_back(shared);
             continue;
         }
         const UnitContent* original = nullptr;
@@ -57,7 +75,7 @@ namespace {
 
 int AddedTemplates(const LabPlan& plan) {
     int n = 0;
-    for (int i : plan.ownTemplate) n += i >= 0 ? 1 : 0;
+    for (int i : plan.ownTemplate) n = std::max(n, i + 1);
     return n;
 }
 

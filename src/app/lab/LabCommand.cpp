@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -20,8 +20,15 @@ Mat4 Transform::WorldMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    if (!owner->parentObj) return localPosition;
-    return owner->parentObj->transform.WorldMatrix().TransformPoint(localPosition);
+    // Most parents only translate (the field, a canvas root): add offsets without matrices.
+    Vec3 p = localPosition;
+    for (SceneObject* o = owner->parentObj; o; o = o->parentObj) {
+        const Transform& t = o->transform;
+        if (t.localEulerAngles != Vec3{} || t.localScale != Vec3{1, 1, 1})
+            return o->transform.WorldMatrix().TransformPoint(p);
+        p = p + t.localPosition;
+    }
+    return p;
 }
 
 void Transform::SetPosition(Vec3 world) {

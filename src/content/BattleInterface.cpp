@@ -114,8 +114,10 @@ void BuildSettingsWindow(World& world, SceneObject& layer, BattleLogic& battle) 
 void BuildBattleInterface(World& world, BattleLogic& battle, MainMenu& menu) {
     SceneObject& canvas = Ui::ScreenCanvas(world, "CanvasLevel", 10);
     battle.canvasLevel = &canvas;
-    SidePanel(world, canvas, false, battle);
-    SidePanel(world, canvas, true, battle);
+    // The side panels in one group, which the placement hides while a unit's card is open.
+    SceneObject& lives = world.Create("HeroesLife", &canvas);
+    SidePanel(world, lives, false, battle);
+    SidePanel(world, lives, true, battle);
 
     SceneObject& clock = Ui::Node(world, canvas, "TimeBattle", {{0.5f, 1.f}, {0, -50}, {150, 64}});
     clock.AddComponent<Picture>().color = Color::Black(0.5f);

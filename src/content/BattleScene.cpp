@@ -2,7 +2,9 @@
 
 #include "battle/BattleLogic.h"
 #include "battle/effects/ObjectPool.h"
+#include "battle/placement/InformationCard.h"
 #include "content/BattleInterface.h"
+#include "content/EffectLooks.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
 #include "engine/Animator.h"
@@ -19,6 +21,7 @@ Camera& BuildCamera(World& world, const SceneValues& v) {
     o.transform.localPosition = {v.cameraPosition.x, v.cameraPosition.y, -100};
     auto& cam = o.AddComponent<Camera>();
     cam.orthographicSize = v.cameraSize;
+    cam.minAspect = 1.6f;  // both sides' cells stay in view on tall and square screens
     world.mainCamera = &cam;
     return cam;
 }
@@ -33,11 +36,9 @@ void BuildField(World& world, BattleLogic& battle, const SceneValues& v) {
     const float ppu = 1.f / canvas.worldUnitsPerPixel;
     const Vec2 size{v.cameraSize * 4.f * ppu, v.cameraSize * 2.f * ppu};
     Picture* layers[5];
-    const Color tints[5] = {{0.55f, 0.7f, 0.9f, 1}, {0.45f, 0.6f, 0.4f, 1}, {0.5f, 0.45f, 0.3f, 1},
-                            {1, 1, 1, 0.9f}, {1, 1, 1, 0.8f}};
-    for (int l = 0; l < 5; ++l) {
+    for (int l = 0; l < 5; ++l) {  // painted by content/Backgrounds from their sprite names
         layers[l] = &Ui::Image(world, field, "Background" + std::string(kBackgroundLayers[l]),
-                               {{0.5f, 0.5f}, {0, 0}, size}, tints[l]);
+                               {{0.5f, 0.5f}, {0, 0}, size}, Color::White());
         layers[l]->cornerRadius = 0;
     }
     battle.backgroundBackDecor = layers[0];
@@ -107,6 +108,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BattleScene scene;
     scene.messages = content.messages;
     scene.templates = BuildContentTemplates(world, content, scene.messages);
+    AssignDefaultEffects(content, scene.templates);
     const SceneValues& v = content.scene;
 
     scene.camera = &BuildCamera(world, v);
@@ -123,12 +125,22 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     battle.allHeroesInGame = scene.templates.heroes;
     battle.allEnemiesInGame = scene.templates.campaign;
     battle.allEnemiesInPrison = scene.templates.prison;
+    scene.roster = content.roster;
+    const auto& items = content.roster.itemPictures;
+    battle.allItemsHelms = items[0];
+    battle.allItemsArmor = items[1];
+    battle.allItemsBoots = items[2];
+    battle.allItemsWeapons = items[3];
+    battle.allItemsGloves = items[4];
+    battle.allItemsRings = items[5];
+    menu.levelPrison = content.roster.levelPrison;
     ApplySceneValues(battle, menu, v);
 
     BuildField(world, battle, v);
     BuildCells(world, battle, v);
     BuildMenuShell(world, menu);
     BuildBattleInterface(world, battle, menu);
+    BuildPlacement(world, controllers, Ui::ScreenCanvas(world, "PlacementCard", 15), battle, menu, *scene.camera);
 
     ObjectPool& pool = controllers.AddComponent<ObjectPool>();
     pool.battle = &battle;

@@ -18,6 +18,7 @@ struct BattleScene {
     BattleLogic* battle = nullptr;
     MainMenu* menu = nullptr;
     ContentTemplates templates;
+    RosterContent roster;      // cards, pools and item pictures for the menu and the rewards
     ContentMessages messages;  // loading and building problems (also written to the log)
 };
 

@@ -60,6 +60,8 @@ GameContent ParseGameContent(const ContentTexts& texts) {
         c.enemies.push_back(BuiltInUnit(ContentFiles::enemies, "Raider", "melee"));
     }
 
+    ParseRoster(ContentFiles::roster, texts.roster, c.heroes, c.roster, c.messages);
+
     std::vector<std::string> everyEnemy;
     for (const UnitContent& u : c.enemies) everyEnemy.push_back(u.spec.name);
     CheckEnemyTables(
@@ -75,7 +77,7 @@ GameContent LoadGameContent(Resources& resources) {
         return asset ? asset->text : std::string();
     };
     return ParseGameContent({read(ContentFiles::heroes), read(ContentFiles::enemies), read(ContentFiles::tables),
-                             read(ContentFiles::scene)});
+                             read(ContentFiles::scene), read(ContentFiles::roster)});
 }
 
 const SceneObject* ContentTemplates::Find(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "battle/BattleLogic.h"
 #include "content/ContentMessages.h"
 #include "content/EnemyTables.h"
+#include "content/RosterContent.h"
 #include "content/SceneValues.h"
 #include "content/UnitContent.h"
 
@@ -20,6 +21,7 @@ inline constexpr const char* heroes = "content/heroes.json";
 inline constexpr const char* enemies = "content/enemies.json";
 inline constexpr const char* tables = "content/enemy_tables.json";
 inline constexpr const char* scene = "content/scene.json";
+inline constexpr const char* roster = "content/roster.json";  // optional: derived from the heroes when absent
 }  // namespace ContentFiles
 
 // Everything the content files say, checked: the parts that were broken are replaced by
@@ -29,12 +31,14 @@ struct GameContent {
     std::vector<UnitContent> enemies;
     EnemyTables tables;
     SceneValues scene;
+    RosterContent roster;  // hero cards, pools, item pictures
     ContentMessages messages;
 };
 
 // The texts of the four files; an empty text stands for a missing file.
 struct ContentTexts {
     std::string heroes, enemies, tables, scene;
+    std::string roster;
 };
 
 GameContent ParseGameContent(const ContentTexts& texts);

@@ -56,6 +56,14 @@ void BuildMenuShell(World& world, MainMenu& menu) {
     menu.prisonCount =
         &Ui::Text(world, Ui::PanelOf(prison), "Completed", {{0.5f, 0.5f}, {0, 0}, {500, 40}}, "", 26);
 
+    // The loading screen is part of the menu: revealing the field (the menu scaled to
+    // nothing) takes it away, and restoring the menu for the next set-up brings it back.
+    SceneObject& loading = Ui::Node(world, shell, "WindowLoading", {{0.5f, 0.5f}, {0, 0}, {8192, 8192}});
+    loading.AddComponent<Picture>().color = {0.05f, 0.05f, 0.08f, 1};
+    Ui::Text(world, loading, "Text", {{0.5f, 0.5f}, {0, 0}, {400, 60}}, "Loading...", 36);
+    loading.SetActive(false);
+    menu.windowLoading = &loading;
+
     // Screens above everything else.
     SceneObject& overlays = Ui::ScreenCanvas(world, "MenuOverlays", 100);
     SceneObject& privacy = Ui::Window(world, overlays, "WindowPrivacy", {700, 420}, "Privacy");
@@ -65,11 +73,6 @@ void BuildMenuShell(World& world, MainMenu& menu) {
                    [m = &menu, w = &privacy] { m->CloseWindow(w); });
     menu.windowPrivacy = &privacy;
 
-    SceneObject& loading = Ui::Node(world, overlays, "WindowLoading", {{0.5f, 0.5f}, {0, 0}, {8192, 8192}});
-    loading.AddComponent<Picture>().color = {0.05f, 0.05f, 0.08f, 1};
-    Ui::Text(world, loading, "Text", {{0.5f, 0.5f}, {0, 0}, {400, 60}}, "Loading...", 36);
-    loading.SetActive(false);
-    menu.windowLoading = &loading;
 
     Sounds(world, menu);
 }

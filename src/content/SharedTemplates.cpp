@@ -1,6 +1,7 @@
 #include "content/SharedTemplates.h"
 
 #include "battle/effects/DamageNumber.h"
+#include "content/EffectLooks.h"
 #include "engine/Animator.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
@@ -30,12 +31,13 @@ std::vector<const SceneObject*> BuildSharedTemplates(World& world) {
 
     SceneObject& number = world.CreateTemplate(kDamageNumberTemplate);
     auto& layout = number.AddComponent<RectLayout>();
-    layout.size = {120, 36};
+    layout.size = {260, 80};  // world canvas units: about 20 pixels high at the unit's scale
     auto& label = number.AddComponent<Label>();
-    label.fontSize = 30;
+    label.fontSize = 60;
     label.bold = true;
     number.AddComponent<DamageNumber>().textDamage = &label;
     out.push_back(&number);
+    for (const SceneObject* effect : BuildEffectTemplates(world)) out.push_back(effect);
     return out;
 }
 

@@ -6,8 +6,8 @@ namespace tf {
 class World;
 class SceneObject;
 
-// Templates units refer to by name: the projectiles ("Arrow", "MagicBolt") and the
-// floating number ("DamageNumber").
+// Templates units refer to by name: the projectiles ("Arrow", "MagicBolt"), the
+// floating number ("DamageNumber") and the ability effects ("Effect_...", content/EffectLooks.h).
 std::vector<const SceneObject*> BuildSharedTemplates(World& world);
 
 inline constexpr const char* kDamageNumberTemplate = "DamageNumber";

@@ -143,6 +143,9 @@ struct Builder {
             for (int i = 0; i < n; ++i) out.AddPoint(Screen(f.Map({mid.x + shape[i].x * size.x, mid.y + shape[i].y * size.y})));
             return;
         }
+        if (options.picture &&
+            options.picture(pic.sprite, center, r.size, pic.color, static_cast<float>(world.time.NowMicros() % 1000000000) * 1e-6f, out))
+            return;
         DrawItem& it = out.AddImage(pic.sprite, center, r.size, pic.color, rotation);
         it.cornerRadius = pic.cornerRadius * unit;
         it.fill = pic.fill;
@@ -191,9 +194,11 @@ struct Builder {
         if (in.focused) out.AddRun("|", in.textColor);
     }
 
-    void EmitCanvases(bool worldSpace) {
+    // World canvases: those with a negative order (`behind`) or the others.
+    void EmitCanvases(bool worldSpace, bool behind = false) {
         for (const CanvasRoot& c : out.scratch.canvases) {
             if (c.canvas->worldSpace != worldSpace) continue;
+            if (worldSpace && (c.order < 0) != behind) continue;
             UiFrame f;
             if (CanvasRootFrame(world, *c.object, *c.canvas, f)) EmitTree(*c.object, f);
         }
@@ -226,6 +231,7 @@ void BuildDisplayList(World& world, DisplayList& out, const DrawOptions& options
     });
 
     if (withCamera) {
+        b.EmitCanvases(true, true);
         b.EmitWorld(MakeWorldView(*cam, world.screen));
         b.EmitCanvases(true);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "engine/DisplayList.h"
 #include "engine/RigDrawing.h"
@@ -13,9 +14,15 @@ struct DrawOptions {
     // The colours of the figure on a rig object; unset or false: DefaultRigColors(rig.look).
     // The frontend wires the game's looks in here, so the engine needs no unit types.
     std::function<bool(const SceneObject& rigObject, RigColors& out)> rigColors;
+    // Draws a picture whose sprite is neither a shape nor meant as a file (procedural
+    // scenery): centre and size in display-list pixels, the game time in seconds for
+    // anything that moves; false leaves it to be an image.
+    std::function<bool(std::string_view sprite, Vec2 center, Vec2 size, Color color, float time, DisplayList& out)>
+        picture;
 };
 
 // Turns the shown scene into this frame's display list, back to front:
+//  0. world-space canvases with a negative sorting order (the field behind everything);
 //  1. world things through world.mainCamera: sprite rigs and sprite renderers, by sorting
 //     order, then larger z first (smaller z is nearer the camera), then creation order;
 //  2. world-space canvases, over the units, in the same order;

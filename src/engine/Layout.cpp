@@ -46,7 +46,7 @@ bool CanvasRootFrame(const World& world, const SceneObject& object, const Canvas
     const Camera* cam = world.mainCamera;
     if (!cam || cam->orthographicSize <= 0) return false;
     const Vec3 p = cam->WorldToScreenPoint(object.transform.position());
-    const float pixelsPerUnit = world.screen.height / (2.f * cam->orthographicSize);
+    const float pixelsPerUnit = cam->PixelsPerUnit(world.screen);
     const float unitsPerPixel = canvas.worldUnitsPerPixel > 0 ? canvas.worldUnitsPerPixel : 0.01f;
     const Vec3 lossy = object.transform.lossyScale();
     // Never mirrored: a unit turned to face left still shows its bars and numbers readable.

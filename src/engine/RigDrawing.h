@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -13,9 +14,9 @@ struct SpriteRenderer;
 struct SpriteRig;
 
 // World-space drawing of figures and sprites. Figures are procedural: a body with head,
-// arms and legs (local units: feet at the origin, about 1.9 tall, facing +x), posed by the
-// animator's state and tinted by the rig material's "_Color" (alpha 0 leaves the colours,
-// higher alpha blends toward the colour).
+// arms, legs and a held weapon (local units: feet at the origin, about 2 tall, facing
+// +x), posed by the animator's state and its time in the state, and tinted by the rig
+// material's "_Color" (alpha 0 leaves the colours, higher alpha blends toward the colour).
 
 // How the camera shows the world: world point -> display-list pixels (y down).
 struct WorldView {
@@ -29,12 +30,35 @@ struct WorldView {
 };
 WorldView MakeWorldView(const Camera& camera, const Screen& screen);
 
+// Conditions a figure shows on itself (bits of RigColors::marks).
+namespace RigMark {
+inline constexpr uint32_t stun = 1u << 0;        // stars circling the head
+inline constexpr uint32_t cold = 1u << 1;        // frosted blue, ice at the feet
+inline constexpr uint32_t fire = 1u << 2;        // flames licking up the body
+inline constexpr uint32_t poison = 1u << 3;      // sickly green, rising bubbles
+inline constexpr uint32_t shield = 1u << 4;      // a glassy bubble around the figure
+inline constexpr uint32_t rage = 1u << 5;        // a red glow behind the figure
+inline constexpr uint32_t mirror = 1u << 6;      // a silver ring that turns
+inline constexpr uint32_t astral = 1u << 7;      // see-through, violet
+inline constexpr uint32_t hypnosis = 1u << 8;    // a spiral over the head
+inline constexpr uint32_t provoked = 1u << 9;    // a red mark over the head
+inline constexpr uint32_t fear = 1u << 10;       // pale, a drop of sweat
+inline constexpr uint32_t weakness = 1u << 11;   // greyed, an arrow down
+inline constexpr uint32_t motivation = 1u << 12; // a gold arrow up
+inline constexpr uint32_t evasion = 1u << 13;    // a faint after-image
+inline constexpr uint32_t damageBack = 1u << 14; // spikes around the figure
+inline constexpr uint32_t berserk = 1u << 15;    // an orange glow behind the figure
+}  // namespace RigMark
+
 struct RigColors {
     Color skin{0.93f, 0.78f, 0.64f, 1};
     Color primary{0.6f, 0.6f, 0.65f, 1};     // armour / robe / tunic
     Color secondary{0.35f, 0.25f, 0.2f, 1};  // trim, belt, boots, hair
     Color weapon{0.8f, 0.8f, 0.85f, 1};
-    int trim = 0;  // 0 common, 1 rare, 2 epic: how much gold the figure wears
+    int trim = 0;     // 0 common, 1 rare, 2 epic: gold trim, then a cape and an emblem
+    int faction = 0;  // 0 human, 1 undead (skull face), 2 demon (horns, tail), 3 neutral (pointed ears)
+    uint32_t marks = 0;  // RigMark bits
+    float time = 0;      // seconds, for the marks' motion
 };
 // Colours for a figure known only by its look ("warrior", "archer", "wizard", other).
 RigColors DefaultRigColors(std::string_view look);
@@ -45,13 +69,16 @@ int UnitShape(std::string_view name, Vec2* out, int max);
 inline constexpr int kMaxShapePoints = 40;
 
 // The figure of one rig; `animator` may be null (standing pose). `toWorld` is the rig
-// object's world matrix.
+// object's world matrix. A weapon sprite ("weapon_...") on a child of the rig object is
+// drawn in the figure's hand, in that sprite's colour.
 void DrawRig(const SpriteRig& rig, const Animator* animator, const RigColors& colors, const Mat4& toWorld,
              const WorldView& view, DisplayList& out);
 
-// A world sprite: the shapes "shadow", "selection", "weapon_warrior", "weapon_archer",
-// "weapon_wizard" and the ShapeSprite names are drawn; an empty sprite is a plain
-// rectangle; any other name is a picture path (a placeholder when it cannot be read).
+// A world sprite. Drawn as shapes: "shadow", "selection", "cell", "arrow", "magic_bolt",
+// the effect shapes ("fx_..." in engine/RigSprites.cpp), the weapons "weapon_warrior",
+// "weapon_archer", "weapon_wizard" (unless a figure holds them) and the ShapeSprite
+// names. An empty sprite is a plain rectangle; any other name is a picture path (a
+// placeholder when it cannot be read).
 void DrawWorldSprite(const SpriteRenderer& sprite, const Mat4& toWorld, const WorldView& view, DisplayList& out);
 
 }  // namespace tf

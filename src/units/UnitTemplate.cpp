@@ -1,6 +1,7 @@
 #include "units/UnitTemplate.h"
 
 #include "engine/Animator.h"
+#include "engine/Physics2D.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
 #include "units/HeroFields.h"
@@ -36,16 +37,24 @@ Picture& Bar(SceneObject& o, Color c, Vec2 size) {
 }
 
 void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& spec) {
+    // What a tap hits and a placement cell feels: feet to shoulders, short enough at the
+    // unit's scale of 0.6 not to reach the cell above.
+    auto& area = root.AddComponent<Collider2D>();
+    area.offset = {0, 0.62f};
+    area.size = {1.1f, 1.64f};
+
     SceneObject& shadow = Part(world, root, "Shadow", {0, 0, 0.5f});
     auto& shadowSprite = shadow.AddComponent<SpriteRenderer>();
     shadowSprite.sprite = "shadow";
     shadowSprite.color = Color::Black(0.35f);
     shadowSprite.size = {1.2f, 0.4f};
+    shadowSprite.sortingOrder = -1;  // under every figure, whichever way the body faces
 
     SceneObject& selection = Part(world, root, "Selection", {0, 0, 0.4f});
     auto& ring = selection.AddComponent<SpriteRenderer>();
     ring.sprite = "selection";
     ring.size = {1.4f, 0.5f};
+    ring.sortingOrder = -1;
     selection.SetActive(false);
 
     Part(world, root, "Effects", {0, 1, 0});

@@ -43,7 +43,8 @@ inline constexpr int canvasTime = 5;
 //                                           1 "DamagePos" (anchor of floating numbers)
 //   5 "CanvasTime" [tag CanvasTime, Canvas]: 0 "Cast" > 0 "CastFill" (Picture);
 //                                           1 "Attack" > 0 "AttackFill" (Picture)
-// plus the unit component of `spec.kind` on the root, with `spec.fields` applied.
+// plus, on the root, a Collider2D (taps, placement cells) and the unit component of
+// `spec.kind` with `spec.fields` applied.
 UnitTemplateResult BuildUnitTemplate(World& world, const UnitTemplateSpec& spec);
 
 }  // namespace tf

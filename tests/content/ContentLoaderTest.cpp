@@ -56,7 +56,7 @@ namespace {
 ContentTexts ShippedTexts(World& world) {
     auto read = [&](const char* f) { return world.resources.LoadText(f)->text; };
     return {read(ContentFiles::heroes), read(ContentFiles::enemies), read(ContentFiles::tables),
-            read(ContentFiles::scene)};
+            read(ContentFiles::scene), read(ContentFiles::roster)};
 }
 
 // One broken thing per case: exactly one message, naming the file and what is wrong,
@@ -64,6 +64,9 @@ ContentTexts ShippedTexts(World& world) {
 TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
     World world;
     const ContentTexts shipped = ShippedTexts(world);
+    const GameContent ok = ParseGameContent(shipped);
+    const std::size_t enemyCount = ok.enemies.size(), heroCount = ok.heroes.size();
+    const std::size_t group3 = ok.tables.campaign[3].size();
     struct Case {
         const char* what;
         std::function<void(ContentTexts&)> damage;
@@ -103,9 +106,9 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
         {"unknown template in a group",
          [&](ContentTexts& t) { edit(t.tables, [](Json& j) { j["campaign"][3].push_back("Goblin King"); }); },
          {"content/enemy_tables.json", "campaign[3]", "Goblin King"},
-         [](const GameContent& c, const ContentTemplates& t) {
-             EXPECT_EQ(c.tables.campaign[3].size(), 3u);
-             EXPECT_EQ(t.campaign.enemiesInGame[3].enemiesOnLevel.size(), 3u);
+         [=](const GameContent& c, const ContentTemplates& t) {
+             EXPECT_EQ(c.tables.campaign[3].size(), group3);
+             EXPECT_EQ(t.campaign.enemiesInGame[3].enemiesOnLevel.size(), group3);
          }},
         {"unknown template in a template field",
          [&](ContentTexts& t) { edit(t.enemies, [](Json& j) { j["enemies"][3]["fields"]["attackPrebab"] = "Catapult"; }); },
@@ -117,8 +120,8 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
          [&](ContentTexts& t) {
              edit(t.enemies, [](Json& j) { j["enemies"].push_back({{"fields", {{"allLife", 5}}}}); });
          },
-         {"content/enemies.json", "enemies[8]", "name"},
-         [](const GameContent& c, const ContentTemplates&) { EXPECT_EQ(c.enemies.size(), 8u); }},
+         {"content/enemies.json", "enemies[" + std::to_string(enemyCount) + "]", "name"},
+         [=](const GameContent& c, const ContentTemplates&) { EXPECT_EQ(c.enemies.size(), enemyCount); }},
         {"too few cells",
          [&](ContentTexts& t) { edit(t.scene, [](Json& j) { j["cellBattle"].erase(0); j["cellBattle"].erase(0); j["secondsOnLevel"] = 90; }); },
          {"content/scene.json", "cellBattle", "14"},
@@ -143,7 +146,7 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
         ASSERT_EQ(content.messages.size(), 1u) << Joined(content.messages);
         for (const std::string& m : c.mentions)
             EXPECT_NE(content.messages.lines[0].find(m), std::string::npos) << content.messages.lines[0];
-        EXPECT_EQ(t.heroes.size(), 2u);
+        EXPECT_EQ(t.heroes.size(), heroCount);
         c.check(content, t);
     }
 }

@@ -11,9 +11,15 @@
 
 #include "app/BuildInfo.h"
 #include "app/DemoScene.h"
+#include "app/GameMain.h"
+#include "app/LooksGallery.h"
+#include "app/desktop/FrameBench.h"
 #include "app/GameLooks.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/SdlAudio.h"
+#include "app/desktop/SoundSynth.h"
+#include "content/BattleSounds.h"
+#include "content/GameContent.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlRenderer.h"
 #include "content/BattleScene.h"
@@ -48,6 +54,7 @@ private:
     void StartServices(bool realProfile);
     void BuildScene();
     void Step(double dt, double realDt);
+    void AddGameSounds(SdlAudio& audio);
     int Play();
     int Headless();
     int Screenshot();
@@ -62,6 +69,7 @@ private:
     DrawOptions drawOptions;
     UiPointer ui;
     std::unique_ptr<SdlRenderer> painter;
+    GameMain* game = nullptr;
 };
 
 void DesktopApp::StartServices(bool realProfile) {
@@ -76,16 +84,36 @@ void DesktopApp::StartServices(bool realProfile) {
     }
 }
 
-// The demo scene until the game's scenes exist; the game's scene builder goes here, with
-// the demo kept for options.demo.
 void DesktopApp::BuildScene() {
-    if (options.battle)
-        BuildBattleScene(world, *services);
-    else
+    if (options.seed >= 0) world.random.Seed(static_cast<uint64_t>(options.seed));
+    if (options.demo) {
         BuildDemoScene(world);
+        return;
+    }
+    if (options.gallery >= 0) {
+        BuildLooksGallery(world, options.gallery);
+        return;
+    }
+    const BattleScene scene = BuildBattleScene(world, *services);
+    game = &AttachGameMain(world, scene, options.startBattle);
+}
+
+// Every clip the game plays, made now; the scene reads their lengths as it is built.
+void DesktopApp::AddGameSounds(SdlAudio& audio) {
+    if (options.demo || options.gallery >= 0) return;
+    for (const std::string& name : GameClipNames(LoadGameContent(world.resources))) {
+        unsigned variant = 0;
+        for (char c : name) variant = variant * 31u + static_cast<unsigned char>(c);
+        audio.AddClip(name, SynthesizeClip(KindOfClip(name), audio.SampleRate(), variant));
+    }
 }
 
 void DesktopApp::Step(double dt, double realDt) {
+    if (options.tap && game) {  // a scripted tap half a second into placement
+        const Vec2 at{static_cast<float>(options.tapX), static_cast<float>(world.screen.height - options.tapY)};
+        if (game->PlacingFrames() == 30) world.input.PointerDown(at);
+        if (game->PlacingFrames() == 31) world.input.PointerUp(at);
+    }
     ui.Route(world, shown);
     world.Frame(dt);
     if (native) native->Tick(realDt);
@@ -170,7 +198,12 @@ int DesktopApp::Play() {
         code = 1;
     } else {
         StartServices(true);
-        if (auto audio = SdlAudio::Open(world.log)) world.audio.SetBackend(std::move(audio));
+        // A player gets a fresh draw each time; runs that must repeat pass --seed.
+        if (options.seed < 0) world.random.Seed(SDL_GetPerformanceCounter());
+        if (auto audio = SdlAudio::Open(world.log)) {
+            AddGameSounds(*audio);
+            world.audio.SetBackend(std::move(audio));
+        }
         SdlInput input;
         auto measure = [&] {
             int ow = 0, oh = 0, ww = 0, wh = 0;
@@ -222,7 +255,9 @@ int DesktopApp::Run() {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
-    const int code = options.screenshot.empty() ? Play() : Screenshot();
+    const int code = options.benchFrames > 0      ? RunFrameBench(options.benchFrames, options.width, options.height)
+                     : options.screenshot.empty() ? Play()
+                                                  : Screenshot();
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();
@@ -239,7 +274,11 @@ const char* DesktopUsage() {
            "  --size WxH              window or screenshot size (default 1280x720)\n"
            "  --profile PATH          the saved-state file (default: the user's data directory)\n"
            "  --demo                  the drawing demo scene\n"
-           "  --battle                the battle scene as the content builds it so far\n";
+           "  --seed N                the random seed (default: the clock when playing, 1 otherwise)\n"
+           "  --gallery N             page N of the looks gallery (figures, conditions, effects, fields)\n"
+           "  --tap X,Y               tap there (pixels from the top left) half a second into placement\n"
+           "  --start-battle          accept the first-run notice and press start once the field shows\n"
+           "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software)\n";
 }
 
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error) {
@@ -258,6 +297,40 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
             o.demo = true;
         } else if (a == "--battle") {
             o.battle = true;
+        } else if (a == "--seed") {
+            const char* v = value("a number");
+            int seed = 0;
+            if (!v) return false;
+            if (!ParseInt(v, seed)) {
+                error = std::string("--seed: not a seed: ") + v;
+                return false;
+            }
+            o.seed = seed;
+        } else if (a == "--gallery") {
+            const char* v = value("a page number");
+            if (!v) return false;
+            if (!ParseInt(v, o.gallery) || o.gallery >= LooksGalleryPages()) {
+                error = std::string("--gallery: pages are 0 to ") + std::to_string(LooksGalleryPages() - 1);
+                return false;
+            }
+        } else if (a == "--tap") {
+            const char* v = value("X,Y");
+            if (!v) return false;
+            char extra = 0;
+            if (std::sscanf(v, "%d,%d%c", &o.tapX, &o.tapY, &extra) != 2) {
+                error = std::string("--tap: expected X,Y in pixels, got ") + v;
+                return false;
+            }
+            o.tap = true;
+        } else if (a == "--start-battle") {
+            o.startBattle = true;
+        } else if (a == "--bench-frames") {
+            const char* v = value("a number");
+            if (!v) return false;
+            if (!ParseInt(v, o.benchFrames) || o.benchFrames < 1) {
+                error = std::string("--bench-frames: not a frame count: ") + v;
+                return false;
+            }
         } else if (a == "--screenshot") {
             const char* v = value("a file name");
             if (!v) return false;

@@ -9,12 +9,18 @@ struct DesktopOptions {
     int frames = -1;          // frames to run (headless, screenshot); -1: the mode's default
     std::string profile;      // where the saved state lives; empty: the user's data directory
     bool demo = false;        // the drawing demo instead of the game
-    bool battle = false;      // the battle scene (until it is the default)
+    int gallery = -1;         // >= 0: a page of the looks gallery instead of the game
+    bool battle = false;      // the game (the default; kept for old command lines)
+    bool startBattle = false; // a scripted player presses start once the field is shown
+    int benchFrames = 0;      // > 0: time this many frames of a 10-against-10 battle
+    bool tap = false;         // tap the screen at tapAt (pixels from the top left) once placement shows
+    int tapX = 0, tapY = 0;
+    long long seed = -1;      // the world's random seed; -1: from the clock when playing, 1 otherwise
     int width = 1280, height = 720;
 };
 
 // Reads the desktop program's flags (--headless, --screenshot FILE, --frames N,
-// --profile PATH, --size WxH, --demo). False with a message on anything it does not understand.
+// --profile PATH, --size WxH, --demo, --start-battle, --bench-frames N). False with a message on anything it does not understand.
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string& error);
 const char* DesktopUsage();
 

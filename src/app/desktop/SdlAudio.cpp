@@ -92,6 +92,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::AddClip(const std::string& name, const std::vector<float>& mono) {
+    if (clips.count(name)) return;  // a name keeps its first clip (its length is already known)
     Clip clip;
     clip.seconds = static_cast<float>(mono.size()) / rate;
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;

@@ -27,13 +27,16 @@ public:
     void Stop(const void* source) override;
     void SetVolume(const void* source, float volume) override;
 
+    // Adds a clip made of mono samples at SampleRate(); a name already there keeps its clip.
+    void AddClip(const std::string& name, const std::vector<float>& mono);
+    int SampleRate() const { return rate; }
+
 private:
     struct Clip {
         std::vector<uint8_t> bytes;  // in the device format
         Mix_Chunk* chunk = nullptr;
         float seconds = 0;
     };
-    void AddClip(const std::string& name, const std::vector<float>& mono);
     int ChannelOf(const void* source) const;
 
     bool opened = false;

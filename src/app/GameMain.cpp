@@ -1,0 +1,73 @@
+#include "app/GameMain.h"
+
+#include "battle/BattleLogic.h"
+#include "content/BattleScene.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "platform/Services.h"
+#include "profile/SaveKeys.h"
+
+namespace tf {
+namespace {
+
+bool Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
+
+}  // namespace
+
+bool GameMain::InMenu() const {
+    if (!battle || !menu || !menu->canvas || menu->canvas->childCount() == 0) return false;
+    if (menu->canvas->GetChild(0).localScale.x == 0) return false;  // a level is on the field
+    return !Shown(battle->canvasLevel) && !Shown(menu->windowLoading);
+}
+
+bool GameMain::Placing() const {
+    return battle && Shown(battle->canvasLevel) && Shown(battle->startBattleBtn) && menu && menu->canvas &&
+           menu->canvas->childCount() > 0 && menu->canvas->GetChild(0).localScale.x == 0;
+}
+
+void GameMain::StartLevel() {
+    PreferenceStore* prefs = menu && menu->services ? menu->services->prefs : nullptr;
+    if (!prefs || !battle) return;
+    if (Read(*prefs, SaveKeys::CountSquad) <= 0) {
+        if (!noSquadReported) world().log.Info("No hero in the squad: the campaign cannot start");
+        noSquadReported = true;
+        return;
+    }
+    menu->isArena = menu->isPrison = false;
+    if (menu->windowLoading) menu->windowLoading->SetActive(true);
+    menu->CloseTutors();
+    menu->ClearMemory();
+    pressedThisRound = false;
+    battle->SetupLevel();
+}
+
+void GameMain::Update() {
+    if (!battle || !menu) return;
+    if (Shown(menu->windowPrivacy)) {
+        if (!pressStart) return;  // the first-run notice is read before the first battle
+        menu->windowPrivacy->SetActive(false);
+    }
+    // A window the menu opens as it starts (the notice) shows one frame after it is asked
+    // for; the menu is given that frame before the level covers it.
+    menuFrames = InMenu() ? menuFrames + 1 : 0;
+    if (menuFrames > 2) {
+        menuFrames = 0;
+        StartLevel();
+        return;
+    }
+    placingFrames = Placing() ? placingFrames + 1 : 0;
+    if (pressStart && !pressedThisRound && Placing()) {
+        pressedThisRound = true;
+        battle->StartBattle();
+    }
+}
+
+GameMain& AttachGameMain(World& world, const BattleScene& scene, bool pressStart) {
+    GameMain& game = world.Create("GameMain").AddComponent<GameMain>();
+    game.battle = scene.battle;
+    game.menu = scene.menu;
+    game.pressStart = pressStart;
+    return game;
+}
+
+}  // namespace tf

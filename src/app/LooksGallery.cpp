@@ -1,0 +1,172 @@
+#include "app/LooksGallery.h"
+
+#include <string>
+
+#include "content/Backgrounds.h"
+#include "content/EffectLooks.h"
+#include "content/SceneValues.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Widgets.h"
+#include "engine/World.h"
+#include "units/HeroLogic.h"
+#include "units/UnitKinds.h"
+#include "units/UnitTemplate.h"
+
+namespace tf {
+namespace {
+
+constexpr float kScale = 0.6f;
+
+Camera& GalleryCamera(World& world, Vec2 at, float size) {
+    SceneObject& o = world.Create("Main Camera");
+    o.transform.localPosition = {at.x, at.y, -100};
+    auto& cam = o.AddComponent<Camera>();
+    cam.orthographicSize = size;
+    cam.minAspect = 1.6f;
+    cam.background = {0.2f, 0.22f, 0.26f, 1};
+    world.mainCamera = &cam;
+    return cam;
+}
+
+void Caption(World& world, Vec2 at, const std::string& text, float size = 18) {
+    SceneObject& o = world.Create("Caption");
+    o.transform.localPosition = {at.x, at.y, -50};
+    o.AddComponent<Canvas>().worldSpace = true;
+    SceneObject& l = world.Create("Text", &o);
+    l.AddComponent<RectLayout>().size = {400, 40};
+    Label& label = l.AddComponent<Label>();
+    label.text = text;
+    label.fontSize = size * 2.5f;
+}
+
+HeroLogic& Figure(World& world, const char* body, int faction, int trim, Vec2 at, const char* state, bool left = false) {
+    UnitTemplateSpec spec;
+    spec.name = std::string(body) + std::to_string(faction) + std::to_string(trim);
+    spec.looks.body = std::string(body) == "archer" ? UnitLooks::Body::archer
+                      : std::string(body) == "wizard" ? UnitLooks::Body::wizard
+                                                      : UnitLooks::Body::warrior;
+    const Color primaries[4] = {{0.55f, 0.6f, 0.72f, 1}, {0.42f, 0.45f, 0.38f, 1}, {0.55f, 0.15f, 0.14f, 1},
+                                {0.35f, 0.5f, 0.3f, 1}};
+    const Color skins[4] = {{0.93f, 0.78f, 0.64f, 1}, {0.86f, 0.88f, 0.8f, 1}, {0.85f, 0.3f, 0.25f, 1},
+                            {0.55f, 0.72f, 0.35f, 1}};
+    spec.looks.primary = primaries[faction];
+    spec.looks.skin = skins[faction];
+    spec.looks.secondary = {0.3f, 0.22f, 0.16f, 1};
+    if (spec.looks.body == UnitLooks::Body::wizard) spec.looks.weapon = {0.5f, 0.8f, 1.f, 1};
+    spec.looks.rarityTrim = trim;
+    UnitTemplateResult r = BuildUnitTemplate(world, spec);
+    SceneObject& o = world.Instantiate(*r.templ, {at.x, at.y, 0}, {0, 0, 0});
+    o.transform.localScale = {kScale, kScale, kScale};
+    HeroLogic* u = o.GetComponent<HeroLogic>();
+    u->factionCard = static_cast<HeroLogic::Faction>(faction);
+    SceneObject* bodyObj = o.GetChild(UnitParts::body);
+    bodyObj->GetComponent<Animator>()->Play(state);
+    if (left) {
+        bodyObj->transform.localEulerAngles = {0, 180, 0};
+        for (SceneObject* s : bodyObj->Children()) s->transform.localPosition.z = -s->transform.localPosition.z;
+    }
+    for (int c : {UnitParts::canvasLife, UnitParts::canvasTime}) o.GetChild(c)->SetActive(false);
+    return *u;
+}
+
+// Page 0: every body in every faction, rarity and animation state.
+void FiguresPage(World& world) {
+    GalleryCamera(world, {6.5f, 3.6f}, 4.2f);
+    const char* bodies[3] = {"warrior", "archer", "wizard"};
+    const char* factions[4] = {"human", "undead", "demon", "neutral"};
+    for (int b = 0; b < 3; ++b)
+        for (int f = 0; f < 4; ++f) {
+            const Vec2 at{1.2f + f * 3.3f + b * 1.0f, 5.2f - b * 0.1f};
+            Figure(world, bodies[b], f, b, at, AnimState::idle, b == 1);
+            if (b == 0) Caption(world, {2.2f + f * 3.3f, 7.3f}, factions[f]);
+        }
+    const char* states[6] = {AnimState::idle, AnimState::idleBlinking, AnimState::walking, AnimState::slashing,
+                             AnimState::hurt, AnimState::dying};
+    for (int s = 0; s < 6; ++s)
+        for (int b = 0; b < 3; ++b) {
+            const Vec2 at{0.9f + s * 2.2f + b * 0.6f, 1.2f + b * 0.9f};
+            Figure(world, bodies[b], 0, 0, at, states[s]);
+            if (b == 0) Caption(world, {1.5f + s * 2.2f, 0.4f}, states[s], 14);
+        }
+}
+
+// Page 1: every condition a figure shows, and the hurt flash.
+void MarksPage(World& world) {
+    GalleryCamera(world, {6.5f, 3.6f}, 4.2f);
+    struct Mark {
+        const char* name;
+        bool HeroLogic::*flag;
+    };
+    const Mark marks[] = {{"stun", &HeroLogic::nowIsStun},         {"cold", &HeroLogic::nowIsCold},
+                          {"fire", &HeroLogic::nowIsFire},         {"poison", &HeroLogic::nowIsPoison},
+                          {"shield", &HeroLogic::nowIsShieldUp},   {"rage", &HeroLogic::nowIsRage},
+                          {"berserk", &HeroLogic::nowIsBerserk},   {"mirror", &HeroLogic::nowIsMirror},
+                          {"astral", &HeroLogic::nowIsAstral},     {"hypnosis", &HeroLogic::nowIsHypnosis},
+                          {"provoked", &HeroLogic::nowIsProvocation}, {"fear", &HeroLogic::nowIsFear},
+                          {"weakness", &HeroLogic::nowIsWeakness}, {"motivation", &HeroLogic::nowIsMotivation},
+                          {"evasion", &HeroLogic::nowIsEvasion},   {"thorns", &HeroLogic::nowIsDamageBack}};
+    for (int i = 0; i < 16; ++i) {
+        const Vec2 at{0.9f + (i % 8) * 1.6f, i < 8 ? 4.6f : 1.2f};
+        HeroLogic& u = Figure(world, i % 3 == 0 ? "warrior" : i % 3 == 1 ? "archer" : "wizard", i % 4, 0, at,
+                              AnimState::idle);
+        u.*(marks[i].flag) = true;
+        Caption(world, {at.x, at.y - 0.5f}, marks[i].name, 14);
+    }
+    HeroLogic& flash = Figure(world, "warrior", 0, 1, {12.3f, 6.6f}, AnimState::hurt);
+    flash.gameObject().GetChild(UnitParts::body)->GetComponent<SpriteRig>()->material.color = {1, 1, 1, 0.5f};
+    Caption(world, {12.3f, 6.1f}, "hurt flash", 14);
+}
+
+// Page 2: every effect template, shown as a cast shows it.
+void EffectsPage(World& world) {
+    GalleryCamera(world, {6.5f, 3.6f}, 4.2f);
+    int i = 0;
+    for (const SceneObject* t : BuildEffectTemplates(world)) {
+        const Vec2 at{0.8f + (i % 7) * 1.9f, 6.2f - (i / 7) * 1.75f};
+        SceneObject& o = world.Instantiate(*t, {at.x, at.y, 0}, {0, 0, 0});
+        o.transform.localScale = {kScale, kScale, kScale};
+        Caption(world, {at.x, at.y - 0.45f}, t->name.substr(7), 13);
+        ++i;
+    }
+}
+
+// Pages 3 on: the field of each mode and variant.
+void FieldPage(World& world, int page) {
+    GalleryCamera(world, {30, 6}, 6);
+    int index = page - 3;
+    BackgroundName::Mode mode = BackgroundName::Mode::level;
+    if (index >= kLevelBackgrounds) {
+        index -= kLevelBackgrounds;
+        mode = index >= kArenaBackgrounds ? BackgroundName::Mode::prison : BackgroundName::Mode::arena;
+        if (index >= kArenaBackgrounds) index -= kArenaBackgrounds;
+    }
+    SceneObject& field = world.Create("Field");
+    field.transform.localPosition = {30, 6, 50};
+    auto& canvas = field.AddComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = -100;
+    for (int l = 0; l < 5; ++l) {
+        SceneObject& o = world.Create("Layer", &field);
+        o.AddComponent<RectLayout>().size = {2400, 1200};
+        o.AddComponent<Picture>().sprite = BackgroundSprite(mode, l, index);
+    }
+    Figure(world, "warrior", 0, 1, {24.5f, 5.6f}, AnimState::idle);
+    Figure(world, "archer", 3, 0, {22.5f, 3.9f}, AnimState::idle);
+    Figure(world, "wizard", 2, 2, {35.0f, 5.6f}, AnimState::idle, true);
+    Figure(world, "warrior", 1, 0, {33.5f, 3.9f}, AnimState::walking, true);
+}
+
+}  // namespace
+
+int LooksGalleryPages() { return 3 + kLevelBackgrounds + kArenaBackgrounds + kPrisonBackgrounds; }
+
+void BuildLooksGallery(World& world, int page) {
+    RegisterAllKinds();
+    if (page <= 0) FiguresPage(world);
+    else if (page == 1) MarksPage(world);
+    else if (page == 2) EffectsPage(world);
+    else FieldPage(world, page);
+}
+
+}  // namespace tf

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace tf {
+
+class World;
+class SceneObject;
+class BattleLogic;
+class MainMenu;
+class MoveBeforeBattle;
+struct Camera;
+
+// Sprite names of the card's pictures (painted by the frontends' icon looks).
+namespace CardIcons {
+inline constexpr const char* bow = "Icons/Bow";
+inline constexpr const char* sword = "Icons/Sword";
+inline constexpr const char* staff = "Icons/Staff";
+inline constexpr const char* starFull = "Icons/StarFull";
+inline constexpr const char* starEmpty = "Icons/StarEmpty";
+}  // namespace CardIcons
+
+// The placement of the scene: the unit information card (a hidden window on `layer`, a
+// screen canvas), a cell detector with its trigger area on every placement cell of the
+// battle controller, and the placement controller on `host`, disabled until a level is
+// set up. The battle interface lends it the pause and speed buttons and the side panels
+// ("Settings", "DoubleSpeed", "HeroesLife" under the battle canvas) to hide while the
+// card is open.
+MoveBeforeBattle& BuildPlacement(World& world, SceneObject& host, SceneObject& layer, BattleLogic& battle,
+                                 MainMenu& menu, Camera& camera);
+
+}  // namespace tf

@@ -1,0 +1,143 @@
+#include "content/IconLooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/DisplayList.h"
+
+namespace tf {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Paints in a square box: x, y in -0.5..0.5, y up.
+struct Icon {
+    DisplayList& out;
+    Vec2 c;
+    float s;  // pixels per box unit
+    Color tint;
+    Vec2 P(Vec2 q) const { return {c.x + q.x * s, c.y - q.y * s}; }
+    Color T(Color k) const { return {k.r * tint.r, k.g * tint.g, k.b * tint.b, k.a * tint.a}; }
+    void Poly(Color k, std::initializer_list<Vec2> pts) const {
+        out.BeginPolygon(T(k));
+        for (Vec2 q : pts) out.AddPoint(P(q));
+    }
+    void Disc(Color k, Vec2 at, float r) const { out.AddCircle(P(at), r * s, T(k)); }
+    void Ring(Color k, Vec2 at, float r, float w) const {
+        DrawItem& it = out.BeginPolygon(T(k));
+        it.lineWidth = std::max(1.f, w * s);
+        for (int i = 0; i < 24; ++i) out.AddPoint(P(at + Vec2{r * std::cos(2 * kPi * i / 24), r * std::sin(2 * kPi * i / 24)}));
+    }
+    void Bar(Color k, Vec2 a, Vec2 b, float w) const {
+        const Vec2 d = b - a;
+        const float l = std::hypot(d.x, d.y);
+        if (l <= 0) return;
+        const Vec2 n{-d.y / l * w * 0.5f, d.x / l * w * 0.5f};
+        Poly(k, {a + n, b + n, b - n, a - n});
+    }
+};
+
+const Color kInk{0.1f, 0.08f, 0.12f, 1}, kSteelIcon{0.82f, 0.85f, 0.92f, 1}, kWood{0.6f, 0.4f, 0.22f, 1};
+const Color kGoldIcon{1.f, 0.82f, 0.3f, 1};
+
+void Star(const Icon& i, Color k) {
+    for (float grow : {0.06f, 0.f}) {
+        i.out.BeginPolygon(i.T(grow > 0 ? kInk : k));
+        for (int n = 0; n < 10; ++n) {
+            const float a = kPi / 2 + 2 * kPi * n / 10;
+            const float r = (n % 2 == 0 ? 0.48f : 0.2f) + grow;
+            i.out.AddPoint(i.P({r * std::cos(a), r * std::sin(a)}));
+        }
+    }
+}
+
+void Sword(const Icon& i) {
+    i.Bar(kInk, {-0.36f, -0.36f}, {0.36f, 0.36f}, 0.2f);
+    i.Bar(kSteelIcon, {-0.2f, -0.2f}, {0.36f, 0.36f}, 0.12f);
+    i.Bar(kGoldIcon, {-0.32f, -0.08f}, {-0.08f, -0.32f}, 0.08f);
+    i.Bar(kWood, {-0.38f, -0.38f}, {-0.22f, -0.22f}, 0.09f);
+}
+
+void Bow(const Icon& i) {
+    Vec2 prev{};
+    for (int n = 0; n <= 10; ++n) {
+        const float a = (-70.f + 140.f * n / 10) * kPi / 180;
+        const Vec2 q{-0.25f + 0.55f * std::cos(a), 0.55f * std::sin(a) * 0.8f};
+        if (n > 0) i.Bar(kWood, prev, q, 0.09f);
+        prev = q;
+    }
+    i.Bar({0.95f, 0.93f, 0.85f, 1}, {-0.06f, -0.42f}, {-0.06f, 0.42f}, 0.025f);
+    i.Bar({0.8f, 0.65f, 0.45f, 1}, {-0.42f, 0}, {0.38f, 0}, 0.04f);
+    i.Poly(kSteelIcon, {{0.34f, 0.08f}, {0.48f, 0}, {0.34f, -0.08f}});
+}
+
+void Staff(const Icon& i) {
+    i.Bar(kWood, {-0.25f, -0.42f}, {0.15f, 0.25f}, 0.09f);
+    i.Disc({0.45f, 0.75f, 1.f, 0.35f}, {0.2f, 0.32f}, 0.2f);
+    i.Disc({0.5f, 0.8f, 1.f, 1}, {0.2f, 0.32f}, 0.12f);
+    i.Disc({1, 1, 1, 0.9f}, {0.16f, 0.36f}, 0.04f);
+}
+
+void Item(const Icon& i, std::string_view folder) {
+    const Color metal = kSteelIcon, leather{0.62f, 0.42f, 0.26f, 1};
+    if (folder == "Helmets") {
+        i.Poly(metal, {{-0.35f, -0.1f}, {-0.3f, 0.2f}, {-0.12f, 0.36f}, {0.12f, 0.36f}, {0.3f, 0.2f}, {0.35f, -0.1f}});
+        i.Poly({0.6f, 0.62f, 0.7f, 1}, {{-0.38f, -0.2f}, {0.38f, -0.2f}, {0.38f, -0.08f}, {-0.38f, -0.08f}});
+        i.Poly({0.6f, 0.62f, 0.7f, 1}, {{-0.04f, -0.08f}, {0.04f, -0.08f}, {0.04f, -0.36f}, {-0.04f, -0.36f}});
+    } else if (folder == "Armor") {
+        i.Poly(metal, {{-0.3f, 0.35f}, {-0.1f, 0.3f}, {0.1f, 0.3f}, {0.3f, 0.35f}, {0.28f, -0.38f}, {-0.28f, -0.38f}});
+        i.Poly({0.62f, 0.64f, 0.72f, 1}, {{-0.05f, 0.28f}, {0.05f, 0.28f}, {0.05f, -0.36f}, {-0.05f, -0.36f}});
+    } else if (folder == "Boots") {
+        for (float x : {-0.2f, 0.16f}) {
+            i.Poly(leather, {{x - 0.1f, 0.35f}, {x + 0.08f, 0.35f}, {x + 0.08f, -0.2f}, {x - 0.1f, -0.2f}});
+            i.Poly(leather, {{x - 0.1f, -0.1f}, {x + 0.24f, -0.18f}, {x + 0.24f, -0.34f}, {x - 0.1f, -0.34f}});
+        }
+    } else if (folder == "Weapons") {
+        Sword(i);
+    } else if (folder == "Gloves") {
+        i.Poly(leather, {{-0.25f, -0.38f}, {0.2f, -0.38f}, {0.24f, 0.1f}, {-0.22f, 0.1f}});
+        for (int f = 0; f < 4; ++f) {
+            const float x = -0.2f + 0.12f * f;
+            i.Poly(leather, {{x, 0.08f}, {x + 0.09f, 0.08f}, {x + 0.09f, 0.38f - 0.03f * std::abs(f - 1.5f)}, {x, 0.38f - 0.03f * std::abs(f - 1.5f)}});
+        }
+    } else {
+        i.Ring(kGoldIcon, {0, -0.08f}, 0.28f, 0.1f);
+        i.Poly({0.4f, 0.8f, 1.f, 1}, {{0, 0.38f}, {0.14f, 0.22f}, {0, 0.08f}, {-0.14f, 0.22f}});
+    }
+}
+
+void Portrait(const Icon& i, int rarity) {
+    const Color frame = rarity >= 2 ? Color{0.75f, 0.45f, 1.f, 1} : rarity == 1 ? Color{0.4f, 0.65f, 1.f, 1} : Color{0.65f, 0.65f, 0.7f, 1};
+    i.Poly(Color{0.18f, 0.16f, 0.24f, 1}, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+    i.Disc({frame.r, frame.g, frame.b, 0.35f}, {0, 0.05f}, 0.42f);
+    i.Poly({0.35f, 0.32f, 0.45f, 1}, {{-0.38f, -0.5f}, {0.38f, -0.5f}, {0.3f, -0.12f}, {-0.3f, -0.12f}});
+    i.Disc(kInk, {0, 0.16f}, 0.25f);
+    i.Disc({0.93f, 0.78f, 0.64f, 1}, {0, 0.16f}, 0.22f);
+    i.Disc(kInk, {-0.08f, 0.17f}, 0.03f);
+    i.Disc(kInk, {0.08f, 0.17f}, 0.03f);
+    i.Ring(frame, {0, 0}, 0.47f, 0.04f);
+}
+
+}  // namespace
+
+bool DrawIconPicture(std::string_view sprite, Vec2 center, Vec2 size, Color color, DisplayList& out) {
+    const Icon icon{out, center, std::min(size.x, size.y), color};
+    if (sprite == "Icons/StarFull") Star(icon, kGoldIcon);
+    else if (sprite == "Icons/StarEmpty") Star(icon, {0.32f, 0.3f, 0.38f, 1});
+    else if (sprite == "Icons/Sword") Sword(icon);
+    else if (sprite == "Icons/Bow") Bow(icon);
+    else if (sprite == "Icons/Staff") Staff(icon);
+    else if (sprite.starts_with("Items/")) {
+        const std::string_view rest = sprite.substr(6);
+        Item(icon, rest.substr(0, rest.find('/')));
+    } else if (sprite.starts_with("StaticSprites/")) {
+        const int rarity = sprite.find("3_Epic") != std::string_view::npos ? 2 : sprite.find("2_Rare") != std::string_view::npos ? 1 : 0;
+        Portrait(icon, rarity);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tf

@@ -56,6 +56,14 @@ void GameMain::Update() {
         return;
     }
     placingFrames = Placing() ? placingFrames + 1 : 0;
+    const bool result = Shown(battle->windowWin) || Shown(battle->windowLose);
+    resultFrames = result ? resultFrames + 1 : 0;
+    if (pressStart && resultFrames == 120) {  // two seconds to look at the result, then on
+        if (Shown(battle->windowWin))
+            battle->TakeReward();
+        else
+            battle->CloseReward();
+    }
     if (pressStart && !pressedThisRound && Placing()) {
         pressedThisRound = true;
         battle->StartBattle();

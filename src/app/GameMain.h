@@ -21,8 +21,9 @@ public:
 
     BattleLogic* battle = nullptr;
     MainMenu* menu = nullptr;
-    // A scripted player for screenshots and benchmarks: accepts the first-run notice and
-    // presses the start button as soon as the field is shown.
+    // A scripted player for screenshots and long runs: accepts the first-run notice,
+    // presses the start button as soon as the field is shown and takes the result two
+    // seconds after its window opens.
     bool pressStart = false;
     // Frames the field has been waiting in placement (0 elsewhere).
     int PlacingFrames() const { return placingFrames; }
@@ -32,6 +33,7 @@ private:
     bool Placing() const;
     int menuFrames = 0;
     int placingFrames = 0;
+    int resultFrames = 0;
     bool noSquadReported = false;
     bool pressedThisRound = false;
 };

@@ -52,8 +52,10 @@ struct Art {
         out.BeginPolygon(T(c));
         for (Vec2 q : uv) out.AddPoint(P(q.x, q.y));
     }
+    // An upright rectangle: drawn as a plain rect, which backends fill fast.
     void Quad(Color c, float u0, float v0, float u1, float v1) const {
-        Poly(c, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+        const Vec2 a = P(u0, v0), b = P(u1, v1);
+        out.AddRect({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, {std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, T(c));
     }
     // Horizontal bands from v0 (colour c0) up to v1 (colour c1), across the whole screen.
     void Gradient(float v0, float v1, Color c0, Color c1, int bands) const {
@@ -78,7 +80,10 @@ struct Art {
         float prevU = u0, prevH = height(u0);
         for (int i = 1; i <= steps; ++i) {
             const float u = u0 + (u1 - u0) * i / steps, h = height(u);
-            Poly(c, {{prevU, bottom}, {u + 0.001f, bottom}, {u + 0.001f, h}, {prevU, prevH}});
+            // The column as a plain rect up to its lower side, the slope on top as a thin wedge.
+            const float low = std::min(prevH, h);
+            if (low > bottom) Quad(c, prevU, bottom, u + 0.001f, low + 0.001f);
+            Poly(c, {{prevU, low}, {u + 0.001f, low}, {u + 0.001f, h}, {prevU, prevH}});
             prevU = u;
             prevH = h;
         }

@@ -153,13 +153,11 @@ void CountryLand(const Art& a, const Country& k, const Scatter& rnd, int variant
 
 void CountryGround(const Art& a, const Country& k, const Scatter& rnd) {
     a.Gradient(a.ScreenBottom(), kHorizon - 0.02f, k.groundNear, k.groundFar, 18);
-    // Broad, faint patches of lighter and darker ground, flatter toward the horizon.
-    for (uint32_t i = 0; i < 9; ++i) {
-        const float v = 0.06f + rnd(i, 51) * (kHorizon - 0.14f);
-        const float depth = v / kHorizon;
-        const Color c = rnd(i, 52) < 0.5f ? Scale(k.groundNear, 1.1f) : Scale(k.groundNear, 0.9f);
-        a.Ellipse(Alpha(Mix(c, k.groundFar, depth), 0.18f), rnd(i, 53), v, (0.2f + 0.15f * rnd(i, 54)) * (1 - 0.4f * depth),
-                  (0.04f + 0.03f * rnd(i, 55)) * (1 - 0.5f * depth), 24);
+    // Bands of lighter and darker ground across the field.
+    for (uint32_t i = 0; i < 5; ++i) {
+        const float v = 0.08f + (kHorizon - 0.16f) * (i + 0.5f * rnd(i, 51)) / 5;
+        const Color c = Scale(Mix(k.groundNear, k.groundFar, v / kHorizon), i % 2 ? 1.025f : 0.975f);
+        a.Quad(c, a.ScreenLeft(), v, a.ScreenRight(), v + 0.02f + 0.03f * rnd(i, 52));
     }
     // A worn track winding across the field.
     const Color track = Alpha(k.snow ? Color{0.7f, 0.76f, 0.85f, 1} : Scale(k.groundNear, k.desert ? 0.9f : 1.18f), 0.22f);
@@ -169,7 +167,7 @@ void CountryGround(const Art& a, const Country& k, const Scatter& rnd) {
     for (int i = 0; i < steps; ++i) {
         const float u0 = a.ScreenLeft() + (a.ScreenRight() - a.ScreenLeft()) * i / steps;
         const float u1 = a.ScreenLeft() + (a.ScreenRight() - a.ScreenLeft()) * (i + 1) / steps;
-        a.Poly(track, {{u0, mid(u0) - 0.035f}, {u1 + 0.001f, mid(u1) - 0.035f}, {u1 + 0.001f, mid(u1) + 0.03f}, {u0, mid(u0) + 0.03f}});
+        a.Poly(track, {{u0, mid(u0) - 0.035f}, {u1, mid(u1) - 0.035f}, {u1, mid(u1) + 0.03f}, {u0, mid(u0) + 0.03f}});
     }
     // Strokes of texture: blades of grass, ripples of sand, drifts of snow.
     const Color stroke = Alpha(Scale(k.groundNear, k.snow ? 0.93f : 0.84f), 0.5f);
@@ -219,8 +217,15 @@ void CountryFront(const Art& a, const Country& k, const Scatter& rnd) {
     const Color rock{0.48f, 0.47f, 0.5f, 1};
     for (float side : {0.f, 1.f}) {
         const float u = side == 0 ? 0.06f : 0.94f;
-        if (k.desert) {
+        if (k.desert) {  // a sandstone boulder and a cactus
             a.Ellipse(Scale(rock, 1.3f), u, 0.05f, 0.07f, 0.05f);
+            const float cu = u + (side == 0 ? 0.07f : -0.07f);
+            const Color cactus{0.3f, 0.55f, 0.3f, 1};
+            a.Quad(cactus, cu - 0.008f, 0.04f, cu + 0.008f, 0.2f);
+            a.Disc(cactus, cu, 0.2f, 0.012f);
+            a.Quad(cactus, cu - 0.03f, 0.1f, cu - 0.006f, 0.12f);
+            a.Quad(cactus, cu - 0.03f, 0.1f, cu - 0.02f, 0.16f);
+            a.Disc(cactus, cu - 0.025f, 0.16f, 0.008f);
         } else {
             Bush(a, u, 0.06f + 0.05f * rnd(side == 0 ? 1 : 2, 71), 1.3f, leaf);
             a.Ellipse(rock, u + (side == 0 ? 0.06f : -0.06f), 0.03f, 0.04f, 0.03f);

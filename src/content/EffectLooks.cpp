@@ -83,7 +83,7 @@ const SceneObject* Effect(World& world, std::vector<const SceneObject*>& out, co
 }
 
 const Color kIce{0.6f, 0.88f, 1.f, 0.95f}, kFlame{1.f, 0.45f, 0.1f, 0.95f}, kVenom{0.45f, 0.95f, 0.3f, 0.9f};
-const Color kStar{1.f, 0.9f, 0.25f, 1}, kSteel{0.85f, 0.9f, 1.f, 0.9f}, kGoldFx{1.f, 0.82f, 0.3f, 1};
+const Color kStar{1.f, 0.9f, 0.25f, 1}, kGoldFx{1.f, 0.82f, 0.3f, 1};
 const Color kBlood{1.f, 0.2f, 0.15f, 0.9f}, kViolet{0.75f, 0.4f, 1.f, 0.9f}, kHealFx{0.4f, 1.f, 0.45f, 0.95f};
 const Color kShieldFx{0.45f, 0.75f, 1.f, 0.85f}, kDark{0.35f, 0.2f, 0.45f, 0.9f};
 

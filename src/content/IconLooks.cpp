@@ -79,46 +79,6 @@ void Staff(const Icon& i) {
     i.Disc({1, 1, 1, 0.9f}, {0.16f, 0.36f}, 0.04f);
 }
 
-void Item(const Icon& i, std::string_view folder) {
-    const Color metal = kSteelIcon, leather{0.62f, 0.42f, 0.26f, 1};
-    if (folder == "Helmets") {
-        i.Poly(metal, {{-0.35f, -0.1f}, {-0.3f, 0.2f}, {-0.12f, 0.36f}, {0.12f, 0.36f}, {0.3f, 0.2f}, {0.35f, -0.1f}});
-        i.Poly({0.6f, 0.62f, 0.7f, 1}, {{-0.38f, -0.2f}, {0.38f, -0.2f}, {0.38f, -0.08f}, {-0.38f, -0.08f}});
-        i.Poly({0.6f, 0.62f, 0.7f, 1}, {{-0.04f, -0.08f}, {0.04f, -0.08f}, {0.04f, -0.36f}, {-0.04f, -0.36f}});
-    } else if (folder == "Armor") {
-        i.Poly(metal, {{-0.3f, 0.35f}, {-0.1f, 0.3f}, {0.1f, 0.3f}, {0.3f, 0.35f}, {0.28f, -0.38f}, {-0.28f, -0.38f}});
-        i.Poly({0.62f, 0.64f, 0.72f, 1}, {{-0.05f, 0.28f}, {0.05f, 0.28f}, {0.05f, -0.36f}, {-0.05f, -0.36f}});
-    } else if (folder == "Boots") {
-        for (float x : {-0.2f, 0.16f}) {
-            i.Poly(leather, {{x - 0.1f, 0.35f}, {x + 0.08f, 0.35f}, {x + 0.08f, -0.2f}, {x - 0.1f, -0.2f}});
-            i.Poly(leather, {{x - 0.1f, -0.1f}, {x + 0.24f, -0.18f}, {x + 0.24f, -0.34f}, {x - 0.1f, -0.34f}});
-        }
-    } else if (folder == "Weapons") {
-        Sword(i);
-    } else if (folder == "Gloves") {
-        i.Poly(leather, {{-0.25f, -0.38f}, {0.2f, -0.38f}, {0.24f, 0.1f}, {-0.22f, 0.1f}});
-        for (int f = 0; f < 4; ++f) {
-            const float x = -0.2f + 0.12f * f;
-            i.Poly(leather, {{x, 0.08f}, {x + 0.09f, 0.08f}, {x + 0.09f, 0.38f - 0.03f * std::abs(f - 1.5f)}, {x, 0.38f - 0.03f * std::abs(f - 1.5f)}});
-        }
-    } else {
-        i.Ring(kGoldIcon, {0, -0.08f}, 0.28f, 0.1f);
-        i.Poly({0.4f, 0.8f, 1.f, 1}, {{0, 0.38f}, {0.14f, 0.22f}, {0, 0.08f}, {-0.14f, 0.22f}});
-    }
-}
-
-void Portrait(const Icon& i, int rarity) {
-    const Color frame = rarity >= 2 ? Color{0.75f, 0.45f, 1.f, 1} : rarity == 1 ? Color{0.4f, 0.65f, 1.f, 1} : Color{0.65f, 0.65f, 0.7f, 1};
-    i.Poly(Color{0.18f, 0.16f, 0.24f, 1}, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
-    i.Disc({frame.r, frame.g, frame.b, 0.35f}, {0, 0.05f}, 0.42f);
-    i.Poly({0.35f, 0.32f, 0.45f, 1}, {{-0.38f, -0.5f}, {0.38f, -0.5f}, {0.3f, -0.12f}, {-0.3f, -0.12f}});
-    i.Disc(kInk, {0, 0.16f}, 0.25f);
-    i.Disc({0.93f, 0.78f, 0.64f, 1}, {0, 0.16f}, 0.22f);
-    i.Disc(kInk, {-0.08f, 0.17f}, 0.03f);
-    i.Disc(kInk, {0.08f, 0.17f}, 0.03f);
-    i.Ring(frame, {0, 0}, 0.47f, 0.04f);
-}
-
 }  // namespace
 
 bool DrawIconPicture(std::string_view sprite, Vec2 center, Vec2 size, Color color, DisplayList& out) {
@@ -128,13 +88,7 @@ bool DrawIconPicture(std::string_view sprite, Vec2 center, Vec2 size, Color colo
     else if (sprite == "Icons/Sword") Sword(icon);
     else if (sprite == "Icons/Bow") Bow(icon);
     else if (sprite == "Icons/Staff") Staff(icon);
-    else if (sprite.starts_with("Items/")) {
-        const std::string_view rest = sprite.substr(6);
-        Item(icon, rest.substr(0, rest.find('/')));
-    } else if (sprite.starts_with("StaticSprites/")) {
-        const int rarity = sprite.find("3_Epic") != std::string_view::npos ? 2 : sprite.find("2_Rare") != std::string_view::npos ? 1 : 0;
-        Portrait(icon, rarity);
-    } else {
+    else {
         return false;
     }
     return true;

@@ -297,7 +297,7 @@ TEST_F(ShippedRoster, EveryItemPictureAndPortraitIsPainted) {
         for (const std::string& name : roster.itemPictures[k]) {
             DisplayList list;
             ASSERT_TRUE(DrawItemPicture(kItemFolders[k] + name, {50, 50}, {100, 100}, Color::White(), 0, list)) << name;
-            EXPECT_GE(list.items.size(), 3u) << name;
+            EXPECT_GE(list.items.size(), 2u) << name;
             std::size_t look = list.items.size();
             for (const DrawItem& it : list.items)
                 look = look * 31 + static_cast<std::size_t>(it.color.r * 255) * 7 + static_cast<std::size_t>(it.kind);

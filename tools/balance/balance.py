@@ -194,7 +194,7 @@ def write_report(path, args, effects, side_rate, fights, camp, battles, seconds,
     p("Random fights of ten different heroes of the roster, five on each side, melee in front and archers")
     p("and wizards behind, every hero at the same level. For each hero: the win rate of the teams it was in")
     p("against the win rate of the teams it was not in, both sides counted. The effect is the difference in")
-    p("points; the 95 % margin of each effect is about ±%.1f points. Target: every effect within ±15." %
+    p("points; the 95 %% margin of each effect is about ±%.1f points. Target: every effect within ±15." %
       (200 * max(r[5] for rs in effects.values() for r in rs[0])))
     p("")
     for level, (rows, side, total) in effects.items():
@@ -261,7 +261,7 @@ def main():
     if args.only != "campaign":
         for level in levels:
             rng = random.Random(level)
-            effects[level] = hero_effects(lab, heroes, level, 1500 // scale, 4, rng)
+            effects[level] = hero_effects(lab, heroes, level, 1200 // scale, 4, rng)
             rows, side, total = effects[level]
             print("level %d: %d fights, side rate %.2f" % (level, total, side), file=sys.stderr)
             if args.only:

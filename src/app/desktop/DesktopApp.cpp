@@ -58,7 +58,7 @@ private:
     int Play();
     int Headless();
     int Screenshot();
-    bool OpenRenderer(SDL_Renderer* renderer);
+    bool OpenRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
     DesktopOptions options;
     World world;
@@ -120,8 +120,8 @@ void DesktopApp::Step(double dt, double realDt) {
     if (doubles) doubles->Tick(realDt);
 }
 
-bool DesktopApp::OpenRenderer(SDL_Renderer* renderer) {
-    painter = std::make_unique<SdlRenderer>(renderer, world.resources, world.log);
+bool DesktopApp::OpenRenderer(SDL_Renderer* renderer, SDL_Surface* target) {
+    painter = std::make_unique<SdlRenderer>(renderer, world.resources, world.log, target);
     return painter->Open(std::string(TENFOLD_ASSETS_DIR) + "/fonts");
 }
 
@@ -148,7 +148,7 @@ int DesktopApp::Screenshot() {
     int code = 1;
     if (!renderer) {
         std::fprintf(stderr, "tenfold: no software renderer: %s\n", SDL_GetError());
-    } else if (!OpenRenderer(renderer)) {
+    } else if (!OpenRenderer(renderer, surface)) {
         std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
     } else {
         const int frames = std::max(1, options.frames >= 0 ? options.frames : 30);

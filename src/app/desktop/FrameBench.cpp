@@ -105,7 +105,7 @@ int RunFrameBench(int frames, int width, int height) {
         world.log.SetQuiet(true);
         world.screen = {width, height};
         world.random.Seed(10);
-        SdlRenderer painter(renderer, world.resources, world.log);
+        SdlRenderer painter(renderer, world.resources, world.log, surface);
         if (!painter.Open(std::string(TENFOLD_ASSETS_DIR) + "/fonts")) {
             std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
             code = 1;

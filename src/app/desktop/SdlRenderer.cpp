@@ -18,7 +18,17 @@ SDL_Color ToSdl(const Color& c) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l) : renderer(r), resources(res), log(l), text(r, l) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l, SDL_Surface* target)
+    : renderer(r), resources(res), log(l), text(r, l) {
+    if (target && target->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(target))
+        soft = std::make_unique<SoftRaster>(static_cast<uint8_t*>(target->pixels), target->w, target->h, target->pitch);
+}
+
+void SdlRenderer::SyncSdl() {
+    if (!sdlPending) return;
+    SDL_RenderFlush(renderer);
+    sdlPending = false;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [path, tex] : pictures)
@@ -30,6 +40,16 @@ bool SdlRenderer::Open(const std::string& dir) {
 }
 
 void SdlRenderer::AddMesh(const Color& color) {
+    if (soft) {
+        SyncSdl();
+        soft->Triangles(mesh, color);
+        mesh.Clear();
+        return;
+    }
+    QueueSdl(color);
+}
+
+void SdlRenderer::QueueSdl(const Color& color) {
     const SDL_Color c = ToSdl(color);
     const int base = static_cast<int>(vertices.size());
     for (const Mesh::Vertex& v : mesh.vertices) vertices.push_back({{v.pos.x, v.pos.y}, c, {v.uv.x, v.uv.y}});
@@ -62,8 +82,9 @@ SDL_Texture* SdlRenderer::Picture(std::string_view path) {
 void SdlRenderer::DrawImage(const DisplayList& list, const DrawItem& it) {
     if (SDL_Texture* tex = Picture(list.ImagePath(it))) {
         tessellator.Append(list, it, mesh);
-        AddMesh(it.color);
+        QueueSdl(it.color);
         Flush(tex);
+        sdlPending = true;
         return;
     }
     // Placeholder: a grey panel with a frame and a cross, tinted like the picture.
@@ -92,14 +113,36 @@ void SdlRenderer::DrawImage(const DisplayList& list, const DrawItem& it) {
     }
 }
 
+// An opaque, upright, square-cornered rectangle: the software renderer fills these as
+// plain spans many times faster than as triangles (the field's bands, the floor tiles).
+bool SdlRenderer::FillPlainRect(const DrawItem& it) {
+    if (soft || it.kind != DrawItem::Kind::rect || it.rotation != 0 || it.cornerRadius > 0.5f || it.lineWidth > 0 ||
+        it.color.a < 0.999f || (it.fill != FillMethod::none && it.fillAmount < 1))
+        return false;
+    Flush(nullptr);
+    const SDL_Color c = ToSdl(it.color);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    const SDL_FRect r{it.center.x - it.size.x * 0.5f, it.center.y - it.size.y * 0.5f, it.size.x, it.size.y};
+    SDL_RenderFillRectF(renderer, &r);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void SdlRenderer::Draw(const DisplayList& list) {
     const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
+    if (soft) {
+        soft->Clear(list.clearColor);
+    } else {
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const DrawItem& it : list.items) {
         switch (it.kind) {
             case DrawItem::Kind::rect:
+                if (FillPlainRect(it)) break;
+                [[fallthrough]];
             case DrawItem::Kind::circle:
             case DrawItem::Kind::polygon:
                 tessellator.Append(list, it, mesh);
@@ -112,6 +155,7 @@ void SdlRenderer::Draw(const DisplayList& list) {
             case DrawItem::Kind::text:
                 Flush(nullptr);
                 text.Draw(list, it);
+                sdlPending = soft != nullptr;
                 break;
         }
     }

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/desktop/SdlText.h"
+#include "app/desktop/SoftRaster.h"
 #include "app/desktop/Tessellate.h"
 #include "engine/DisplayList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -23,7 +25,9 @@ class Resources;
 // through SdlText.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log);
+    // With `target` (the RGBA32 surface a software renderer draws into) shapes are filled
+    // by SoftRaster straight into its pixels; text and pictures still go through SDL.
+    SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log, SDL_Surface* target = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -36,7 +40,10 @@ public:
 private:
     void Flush(SDL_Texture* texture);
     void AddMesh(const Color& color);
+    void QueueSdl(const Color& color);
+    void SyncSdl();  // SDL's queued drawing reaches the pixels before SoftRaster draws over it
     void DrawImage(const DisplayList& list, const DrawItem& item);
+    bool FillPlainRect(const DrawItem& item);
     SDL_Texture* Picture(std::string_view path);
 
     SDL_Renderer* renderer;
@@ -49,6 +56,8 @@ private:
     std::vector<int> indices;
     std::unordered_map<std::string, SDL_Texture*> pictures;  // null: could not be read
     std::string pictureKey;
+    std::unique_ptr<SoftRaster> soft;
+    bool sdlPending = false;
 };
 
 }  // namespace tf

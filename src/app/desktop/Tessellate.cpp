@@ -28,7 +28,7 @@ void Tessellator::Outline(const DrawItem& it) {
     // Local box coordinates: centre at the origin, y down.
     outline.clear();
     if (it.kind == DrawItem::Kind::circle) {
-        const int n = Segments(it.radius, 16, 96);
+        const int n = Segments(it.radius, it.radius < 4 ? 6 : it.radius < 10 ? 10 : 16, 96);  // dots need few
         for (int i = 0; i < n; ++i) {
             const float a = 2 * kPi * i / n;
             outline.push_back({it.radius * std::cos(a), it.radius * std::sin(a)});

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "app/desktop/Tessellate.h"
+#include "engine/Math.h"
+
+namespace tf {
+
+// Fills triangles straight into 8-bit RGBA pixels (bytes R, G, B, A), a span per row, so
+// the cost follows the pixels covered. Pixel centres decide coverage and spans are half
+// open, so triangles that share an edge neither overlap nor leave a gap (translucent
+// fans blend once). For the offscreen pictures and the benchmark: SDL's own software
+// triangles cost their bounding boxes.
+class SoftRaster {
+public:
+    SoftRaster(uint8_t* pixels, int width, int height, int pitch) : px(pixels), w(width), h(height), pitch(pitch) {}
+
+    void Clear(Color c);
+    void Triangles(const Mesh& mesh, Color c);
+    void Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]);
+
+private:
+    void Span(int y, int x0, int x1, const uint8_t rgba[4]);
+
+    uint8_t* px;
+    int w, h, pitch;
+};
+
+}  // namespace tf

@@ -64,6 +64,7 @@ private:
     SceneObject* owner = nullptr;
     std::vector<RoutineHandle> routines;
     bool started = false;
+    bool waitingToStart = false;  // hidden when it was due to start: looked at when shown
     bool awoken = false;
 };
 

@@ -83,12 +83,12 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool shown) {
     if (active == shown) return;
     active = shown;
-    ++owner->shownEpoch;
+    if (shown) owner->NoteShown(this);
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (newParent == parentObj) return;
-    ++owner->shownEpoch;
+    owner->NoteShown(this);
     for (SceneObject* p = newParent; p; p = p->parentObj)
         if (p == this) return;  // would make a cycle
     const Vec3 worldPos = transform.position();

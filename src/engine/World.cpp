@@ -108,9 +108,8 @@ void World::RegisterComponent(Component* c) {
         c->started = true;  // nothing to start, nothing to update: no need to watch it
         return;
     }
+    // Updates are joined at Start: pooled copies that are never shown never cost a frame.
     pendingStart.push_back(c);
-    if (c->wantsUpdate) updaters.push_back(c);
-    if (c->wantsLateUpdate) lateUpdaters.push_back(c);
 }
 
 void World::Destroy(SceneObject* object) {
@@ -132,6 +131,15 @@ SceneObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
+void World::CollectWaiting(SceneObject& o, std::vector<Component*>& out) {
+    for (auto& c : o.components)
+        if (c->waitingToStart) {
+            c->waitingToStart = false;
+            out.push_back(c.get());
+        }
+    for (SceneObject* ch : o.children) CollectWaiting(*ch, out);
+}
+
 void World::Frame(double deltaSeconds) {
     time.Step(deltaSeconds);
 
@@ -140,16 +148,14 @@ void World::Frame(double deltaSeconds) {
     starting.swap(pendingStart);
     starting.insert(starting.end(), waitingDisabled.begin(), waitingDisabled.end());
     waitingDisabled.clear();
-    if (checkedEpoch != shownEpoch) {
-        starting.insert(starting.end(), waitingHidden.begin(), waitingHidden.end());
-        waitingHidden.clear();
-        checkedEpoch = shownEpoch;
-    }
+    for (const ObjectRef& r : shownObjects)
+        if (SceneObject* o = r.Get()) CollectWaiting(*o, starting);
+    shownObjects.clear();
     for (Component* c : starting) {
         if (c->started) continue;
         if (!c->owner || c->owner->destroyRequested) continue;
         if (!c->owner->activeInHierarchy()) {
-            waitingHidden.push_back(c);  // starts once it is shown
+            c->waitingToStart = true;  // starts once it is shown
             continue;
         }
         if (!c->enabled) {
@@ -157,6 +163,8 @@ void World::Frame(double deltaSeconds) {
             continue;
         }
         c->started = true;
+        if (c->wantsUpdate) updaters.push_back(c);
+        if (c->wantsLateUpdate) lateUpdaters.push_back(c);
         c->Start();
     }
 
@@ -201,7 +209,6 @@ void World::DestroyNow(SceneObject* o) {
         std::replace(updaters.begin(), updaters.end(), c.get(), static_cast<Component*>(nullptr));
         std::replace(lateUpdaters.begin(), lateUpdaters.end(), c.get(), static_cast<Component*>(nullptr));
         std::erase(pendingStart, c.get());
-        std::erase(waitingHidden, c.get());
         std::erase(waitingDisabled, c.get());
     }
     updaterListsDirty = true;

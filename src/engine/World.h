@@ -98,10 +98,12 @@ private:
     uint64_t nextSerial = 0;
     std::vector<ObjectRef> pendingDestroy;
     std::vector<Component*> updaters, lateUpdaters, pendingStart;
-    // Components that could not start yet: hidden ones are looked at again only when
-    // something was shown, hidden or moved in the tree; disabled ones every frame.
-    std::vector<Component*> waitingHidden, waitingDisabled;
-    uint64_t shownEpoch = 0, checkedEpoch = 0;
+    // Components that could not start yet: hidden ones carry a flag and are looked at
+    // again when an object above them is shown or moved in the tree; disabled ones every frame.
+    std::vector<Component*> waitingDisabled;
+    std::vector<ObjectRef> shownObjects;
+    void NoteShown(SceneObject* o) { shownObjects.emplace_back(o); }
+    static void CollectWaiting(SceneObject& o, std::vector<Component*>& out);
     bool updaterListsDirty = false;
 };
 

@@ -175,7 +175,7 @@ def campaign(lab, heroes, squads, groups, compositions, seeds, rng):
     return rows
 
 
-def write_report(path, args, effects, side_rate, fights, camp, battles, seconds, levels):
+def write_report(path, args, effects, camp, battles, seconds):
     lines = []
     p = lines.append
     p("# Balance report")
@@ -186,8 +186,9 @@ def write_report(path, args, effects, side_rate, fights, camp, battles, seconds,
     p("report. This run: %d battles in %.0f s on %d worker processes%s." %
       (battles, seconds, args.workers, " (quick mode: fewer battles, wider error)" if args.quick else ""))
     p("")
-    p("Every fight is after the tutorial (`isTutorEnd` 1: doubled life, one second longer delays on both")
-    p("sides), with no items and no squad bonus. An undecided fight (150 s of game time) counts half.")
+    p("Fights are after the tutorial (`isTutorEnd` 1: doubled life, one second longer delays on both")
+    p("sides; campaign levels below 5 keep the tutorial rules), without squad bonus and, unless a column")
+    p("says so, without items. An undecided fight (150 s of game time) counts half.")
     p("")
     p("## (a) Each hero in mixed five-against-five fights")
     p("")
@@ -215,7 +216,8 @@ def write_report(path, args, effects, side_rate, fights, camp, battles, seconds,
     p("random positions. Squads are random heroes of the roster (the owned heroes are the squad), standing")
     p("in the default placement. Hero level: what the win gold up to that level buys when spent evenly on")
     p("the squad (the k-th win pays 25 k + 500, a level step costs 100 × the level), without chest cards,")
-    p("crystals or items. Win rate in percent (battles per cell in brackets).")
+    p("crystals or items. Win rate in percent, the squad's hero level in brackets; %d battles per cell." %
+      (camp[0][5] if camp else 0))
     p("")
     sizes = sorted({r[2] for r in camp}, key=lambda k: (int(k.rstrip("+")), k))
     head = "| group | level | " + " | ".join(
@@ -274,7 +276,7 @@ def main():
     seconds = time.time() - start
     if args.only:
         return
-    write_report(args.out, args, effects, None, None, camp, lab.battles, seconds, levels)
+    write_report(args.out, args, effects, camp, lab.battles, seconds)
     print("%s: %d battles in %.0f s" % (os.path.relpath(args.out, ROOT), lab.battles, seconds), file=sys.stderr)
 
 

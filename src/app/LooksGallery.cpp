@@ -41,21 +41,21 @@ void Caption(World& world, Vec2 at, const std::string& text, float size = 18) {
 }
 
 HeroLogic& Figure(World& world, const char* body, int faction, int trim, Vec2 at, const char* state, bool left = false) {
-    UnitTemplateSpec spec;
-    spec.name = std::string(body) + std::to_string(faction) + std::to_string(trim);
-    spec.looks.body = std::string(body) == "archer" ? UnitLooks::Body::archer
+    UnitTemplateSpec recipe;
+    recipe.name = std::string(body) + std::to_string(faction) + std::to_string(trim);
+    recipe.looks.body = std::string(body) == "archer" ? UnitLooks::Body::archer
                       : std::string(body) == "wizard" ? UnitLooks::Body::wizard
                                                       : UnitLooks::Body::warrior;
     const Color primaries[4] = {{0.55f, 0.6f, 0.72f, 1}, {0.42f, 0.45f, 0.38f, 1}, {0.55f, 0.15f, 0.14f, 1},
                                 {0.35f, 0.5f, 0.3f, 1}};
     const Color skins[4] = {{0.93f, 0.78f, 0.64f, 1}, {0.86f, 0.88f, 0.8f, 1}, {0.85f, 0.3f, 0.25f, 1},
                             {0.55f, 0.72f, 0.35f, 1}};
-    spec.looks.primary = primaries[faction];
-    spec.looks.skin = skins[faction];
-    spec.looks.secondary = {0.3f, 0.22f, 0.16f, 1};
-    if (spec.looks.body == UnitLooks::Body::wizard) spec.looks.weapon = {0.5f, 0.8f, 1.f, 1};
-    spec.looks.rarityTrim = trim;
-    UnitTemplateResult r = BuildUnitTemplate(world, spec);
+    recipe.looks.primary = primaries[faction];
+    recipe.looks.skin = skins[faction];
+    recipe.looks.secondary = {0.3f, 0.22f, 0.16f, 1};
+    if (recipe.looks.body == UnitLooks::Body::wizard) recipe.looks.weapon = {0.5f, 0.8f, 1.f, 1};
+    recipe.looks.rarityTrim = trim;
+    UnitTemplateResult r = BuildUnitTemplate(world, recipe);
     SceneObject& o = world.Instantiate(*r.templ, {at.x, at.y, 0}, {0, 0, 0});
     o.transform.localScale = {kScale, kScale, kScale};
     HeroLogic* u = o.GetComponent<HeroLogic>();

@@ -45,8 +45,8 @@ std::vector<std::string> GameClipNames(const GameContent& content) {
     for (const auto* list : {&content.heroes, &content.enemies})
         for (const UnitContent& u : *list)
             for (const char* field : {"attackSnd", "abilitySnd"}) {
-                auto it = u.spec.fields.find(field);
-                if (it == u.spec.fields.end()) continue;
+                auto it = u.recipe.fields.find(field);
+                if (it == u.recipe.fields.end()) continue;
                 if (const auto* clips = std::get_if<std::vector<std::string>>(&it->second))
                     for (const std::string& c : *clips) add(c);
                 else if (const auto* one = std::get_if<std::string>(&it->second))

@@ -208,13 +208,13 @@ std::string_view DefaultEffectFor(std::string_view kind, std::string_view field)
 void AssignDefaultEffects(const GameContent& content, const ContentTemplates& templates) {
     for (const auto* list : {&content.heroes, &content.enemies})
         for (const UnitContent& u : *list) {
-            const SceneObject* t = templates.Find(u.spec.name);
+            const SceneObject* t = templates.Find(u.recipe.name);
             HeroLogic* unit = t ? t->GetComponent<HeroLogic>() : nullptr;
             if (!unit) continue;
             for (const char* field : {"abilityPrebab", "provocationPrebab"}) {
                 const SceneObject** slot = unit->TemplateSlot(field);
                 if (!slot || *slot || u.templateRefs.count(field)) continue;
-                const std::string_view name = DefaultEffectFor(u.spec.kind, field);
+                const std::string_view name = DefaultEffectFor(u.recipe.kind, field);
                 if (!name.empty()) *slot = templates.FindAny(name);
             }
         }

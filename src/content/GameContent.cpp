@@ -11,19 +11,19 @@ namespace {
 
 bool Has(const std::vector<UnitContent>& list, const std::string& name) {
     for (const UnitContent& u : list)
-        if (u.spec.name == name) return true;
+        if (u.recipe.name == name) return true;
     return false;
 }
 
 // A plain unit so that a missing or broken file still leaves something to fight with.
 UnitContent BuiltInUnit(const char* file, std::string name, const char* type) {
     UnitContent u{file, {}, {}};
-    u.spec.name = name;
-    u.spec.fields["personName"] = std::move(name);
-    u.spec.fields["typeHero"] = std::string(type);
-    u.spec.fields["attackSnd"] = std::vector<std::string>{"Sounds/Hit"};
-    u.spec.fields["abilitySnd"] = std::vector<std::string>{"Sounds/Cast"};
-    u.spec.looks.body = UnitLooks::Body::warrior;
+    u.recipe.name = name;
+    u.recipe.fields["personName"] = std::move(name);
+    u.recipe.fields["typeHero"] = std::string(type);
+    u.recipe.fields["attackSnd"] = std::vector<std::string>{"Sounds/Hit"};
+    u.recipe.fields["abilitySnd"] = std::vector<std::string>{"Sounds/Cast"};
+    u.recipe.looks.body = UnitLooks::Body::warrior;
     return u;
 }
 
@@ -63,7 +63,7 @@ GameContent ParseGameContent(const ContentTexts& texts) {
     ParseRoster(ContentFiles::roster, texts.roster, c.heroes, c.roster, c.messages);
 
     std::vector<std::string> everyEnemy;
-    for (const UnitContent& u : c.enemies) everyEnemy.push_back(u.spec.name);
+    for (const UnitContent& u : c.enemies) everyEnemy.push_back(u.recipe.name);
     CheckEnemyTables(
         ContentFiles::tables, c.tables,
         [&](const std::string& name) { return Has(c.enemies, name) || Has(c.heroes, name); }, everyEnemy,
@@ -100,7 +100,7 @@ ContentTemplates BuildContentTemplates(World& world, const GameContent& content,
     std::vector<std::pair<HeroLogic*, const UnitContent*>> built;
     auto build = [&](const std::vector<UnitContent>& list, std::vector<const SceneObject*>& into) {
         for (const UnitContent& u : list) {
-            UnitTemplateResult r = BuildUnitTemplate(world, u.spec);
+            UnitTemplateResult r = BuildUnitTemplate(world, u.recipe);
             for (const std::string& e : r.errors) msgs.Add(u.file, "", "", e + "; left at its default");
             if (!r.templ) continue;
             into.push_back(r.templ);
@@ -116,15 +116,15 @@ ContentTemplates BuildContentTemplates(World& world, const GameContent& content,
         for (const auto& [field, name] : u->templateRefs) {
             const SceneObject* t = out.FindAny(name);
             if (!t) {
-                msgs.Add(u->file, "unit \"" + u->spec.name + "\"", field,
+                msgs.Add(u->file, "unit \"" + u->recipe.name + "\"", field,
                          "no template is named \"" + name + "\"; left empty");
                 continue;
             }
             if (const SceneObject** slot = unit->TemplateSlot(field))
                 *slot = t;
             else
-                msgs.Add(u->file, "unit \"" + u->spec.name + "\"", field,
-                         "is not a template field of " + u->spec.kind + "; left out");
+                msgs.Add(u->file, "unit \"" + u->recipe.name + "\"", field,
+                         "is not a template field of " + u->recipe.kind + "; left out");
         }
     }
 

@@ -13,25 +13,25 @@ namespace {
 using Info = HeroInformation;
 
 // Unit template settings the card takes over; absent ones read as the unit's defaults.
-float Number(const UnitTemplateSpec& spec, const char* field, float fallback) {
-    auto it = spec.fields.find(field);
-    if (it == spec.fields.end()) return fallback;
+float Number(const UnitTemplateSpec& recipe, const char* field, float fallback) {
+    auto it = recipe.fields.find(field);
+    if (it == recipe.fields.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     return fallback;
 }
 
-std::string Text(const UnitTemplateSpec& spec, const char* field) {
-    auto it = spec.fields.find(field);
-    if (it == spec.fields.end()) return "";
+std::string Text(const UnitTemplateSpec& recipe, const char* field) {
+    auto it = recipe.fields.find(field);
+    if (it == recipe.fields.end()) return "";
     auto* t = std::get_if<std::string>(&it->second);
     return t ? *t : "";
 }
 
 // An enumeration field by value name or number; `fallback` when absent or unknown.
-int Enum(const UnitTemplateSpec& spec, const char* field, std::initializer_list<const char*> names, int fallback) {
-    auto it = spec.fields.find(field);
-    if (it == spec.fields.end()) return fallback;
+int Enum(const UnitTemplateSpec& recipe, const char* field, std::initializer_list<const char*> names, int fallback) {
+    auto it = recipe.fields.find(field);
+    if (it == recipe.fields.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
     if (auto* t = std::get_if<std::string>(&it->second)) {
         int k = 0;
@@ -43,32 +43,32 @@ int Enum(const UnitTemplateSpec& spec, const char* field, std::initializer_list<
     return fallback;
 }
 
-HeroCardValues CardOf(const UnitTemplateSpec& spec) {
+HeroCardValues CardOf(const UnitTemplateSpec& recipe) {
     HeroCardValues c;
-    c.heroName = spec.name;
-    c.heroAbilityName = Text(spec, "abilityName");
-    c.heroAbilityDiscription = Text(spec, "abilityDiscription");
+    c.heroName = recipe.name;
+    c.heroAbilityName = Text(recipe, "abilityName");
+    c.heroAbilityDiscription = Text(recipe, "abilityDiscription");
     // The unit's own enumerations order factions human, undead, demon, neutral; the card's
     // Human, Demon, Undead, Neutral.
     static constexpr Info::Fraction kFaction[] = {Info::Fraction::Human, Info::Fraction::Undead,
                                                   Info::Fraction::Demon, Info::Fraction::Neutral};
-    const int faction = Enum(spec, "factionCard", {"human", "undead", "demon", "neutral"}, 0);
+    const int faction = Enum(recipe, "factionCard", {"human", "undead", "demon", "neutral"}, 0);
     c.heroFaction = kFaction[std::clamp(faction, 0, 3)];
     c.heroRarity = static_cast<Info::Rarity>(
-        std::clamp(Enum(spec, "rarityCard", {"commonCard", "rareCard", "epicCard"}, 0), 0, 2));
-    c.heroType = static_cast<Info::TypeHero>(std::clamp(Enum(spec, "typeHero", {"archer", "melee", "wizard"}, 0), 0, 2));
+        std::clamp(Enum(recipe, "rarityCard", {"commonCard", "rareCard", "epicCard"}, 0), 0, 2));
+    c.heroType = static_cast<Info::TypeHero>(std::clamp(Enum(recipe, "typeHero", {"archer", "melee", "wizard"}, 0), 0, 2));
 
-    c.heroLife = Number(spec, "allLife", 10);
-    c.heroAbility = Number(spec, "abilityDelay", 5);
-    c.heroLifeForLvl = Number(spec, "percentLifeForLevel", 5);
-    c.heroAbilityForLvl = Number(spec, "percentAbilityDelayForLevel", 5);
+    c.heroLife = Number(recipe, "allLife", 10);
+    c.heroAbility = Number(recipe, "abilityDelay", 5);
+    c.heroLifeForLvl = Number(recipe, "percentLifeForLevel", 5);
+    c.heroAbilityForLvl = Number(recipe, "percentAbilityDelayForLevel", 5);
     // Shots hit with the ability amount, strikes with the attack damage.
     if (c.heroType == Info::TypeHero::Warrior) {
-        c.heroDamageMax = Number(spec, "attackDamageMax", 1);
-        c.heroDamageForLvl = Number(spec, "percentDamageForLevel", 5);
+        c.heroDamageMax = Number(recipe, "attackDamageMax", 1);
+        c.heroDamageForLvl = Number(recipe, "percentDamageForLevel", 5);
     } else {
-        c.heroDamageMax = Number(spec, "abilityDamage", 1);
-        c.heroDamageForLvl = Number(spec, "percentAbilityForLevel", 5);
+        c.heroDamageMax = Number(recipe, "abilityDamage", 1);
+        c.heroDamageForLvl = Number(recipe, "percentAbilityForLevel", 5);
     }
     return c;
 }
@@ -249,11 +249,11 @@ void ParseRoster(std::string_view file, std::string_view text, const std::vector
                  RosterContent& r, ContentMessages& msgs) {
     r = RosterContent{};
     for (const UnitContent& u : heroes) {
-        r.cards.push_back(CardOf(u.spec));
-        r.allHeroesInGame.push_back(u.spec.name);
+        r.cards.push_back(CardOf(u.recipe));
+        r.allHeroesInGame.push_back(u.recipe.name);
         std::vector<std::string>* tab[] = {&r.allHumanInGame, &r.allDemonInGame, &r.allUndeadInGame,
                                            &r.allNeutralInGame};
-        tab[static_cast<int>(r.cards.back().heroFaction)]->push_back(u.spec.name);
+        tab[static_cast<int>(r.cards.back().heroFaction)]->push_back(u.recipe.name);
     }
 
     Json empty = Json::object();

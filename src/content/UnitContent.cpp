@@ -18,7 +18,7 @@ bool IsTemplateField(std::string_view name) {
 
 bool NameTaken(const std::vector<UnitContent>& list, const std::string& name) {
     for (const UnitContent& u : list)
-        if (u.spec.name == name) return true;
+        if (u.recipe.name == name) return true;
     return false;
 }
 
@@ -59,19 +59,19 @@ std::optional<int> EnumIndex(const FieldValue* v, std::initializer_list<const ch
     return std::nullopt;
 }
 
-const FieldValue* FieldOf(const UnitTemplateSpec& spec, const char* name) {
-    auto it = spec.fields.find(name);
-    return it == spec.fields.end() ? nullptr : &it->second;
+const FieldValue* FieldOf(const UnitTemplateSpec& recipe, const char* name) {
+    auto it = recipe.fields.find(name);
+    return it == recipe.fields.end() ? nullptr : &it->second;
 }
 
-void ReadLooks(JsonEntry& unit, UnitTemplateSpec& spec) {
+void ReadLooks(JsonEntry& unit, UnitTemplateSpec& recipe) {
     // Unless told otherwise the figure follows the unit's type and rarity.
-    const auto type = EnumIndex(FieldOf(spec, "typeHero"), {"archer", "melee", "wizard"}).value_or(0);
-    spec.looks.body = type == 1 ? UnitLooks::Body::warrior
+    const auto type = EnumIndex(FieldOf(recipe, "typeHero"), {"archer", "melee", "wizard"}).value_or(0);
+    recipe.looks.body = type == 1 ? UnitLooks::Body::warrior
                       : type == 2 ? UnitLooks::Body::wizard
                                   : UnitLooks::Body::archer;
-    spec.looks.rarityTrim = std::clamp(
-        EnumIndex(FieldOf(spec, "rarityCard"), {"commonCard", "rareCard", "epicCard"}).value_or(0), 0, 2);
+    recipe.looks.rarityTrim = std::clamp(
+        EnumIndex(FieldOf(recipe, "rarityCard"), {"commonCard", "rareCard", "epicCard"}).value_or(0), 0, 2);
 
     const Json* looks = unit.Find("looks");
     if (!looks) return;
@@ -82,16 +82,16 @@ void ReadLooks(JsonEntry& unit, UnitTemplateSpec& spec) {
     }
     std::string body;
     if (entry.Text("body", body)) {
-        if (body == "archer") spec.looks.body = UnitLooks::Body::archer;
-        else if (body == "warrior") spec.looks.body = UnitLooks::Body::warrior;
-        else if (body == "wizard") spec.looks.body = UnitLooks::Body::wizard;
+        if (body == "archer") recipe.looks.body = UnitLooks::Body::archer;
+        else if (body == "warrior") recipe.looks.body = UnitLooks::Body::warrior;
+        else if (body == "wizard") recipe.looks.body = UnitLooks::Body::wizard;
         else entry.Problem("body", "\"" + body + "\" is not one of archer, warrior, wizard");
     }
-    entry.Color("skin", spec.looks.skin);
-    entry.Color("primary", spec.looks.primary);
-    entry.Color("secondary", spec.looks.secondary);
-    entry.Color("weapon", spec.looks.weapon);
-    entry.Int("rarityTrim", spec.looks.rarityTrim, 0, 2);
+    entry.Color("skin", recipe.looks.skin);
+    entry.Color("primary", recipe.looks.primary);
+    entry.Color("secondary", recipe.looks.secondary);
+    entry.Color("weapon", recipe.looks.weapon);
+    entry.Int("rarityTrim", recipe.looks.rarityTrim, 0, 2);
     entry.RejectUnknown({"body", "skin", "primary", "secondary", "weapon", "rarityTrim"});
 }
 
@@ -110,11 +110,11 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
         return;
     }
     UnitContent content{std::string(file), {}, {}};
-    UnitTemplateSpec& spec = content.spec;
-    spec.name = name;
-    if (unit.Text("kind", spec.kind) && !UnitKinds::Has(spec.kind)) {
-        unit.Problem("kind", "\"" + spec.kind + "\" is no unit kind; it plays as the plain unit HeroLogic");
-        spec.kind = "HeroLogic";
+    UnitTemplateSpec& recipe = content.recipe;
+    recipe.name = name;
+    if (unit.Text("kind", recipe.kind) && !UnitKinds::Has(recipe.kind)) {
+        unit.Problem("kind", "\"" + recipe.kind + "\" is no unit kind; it plays as the plain unit HeroLogic");
+        recipe.kind = "HeroLogic";
     }
     if (const Json* fields = unit.Find("fields")) {
         if (!fields->is_object()) {
@@ -127,17 +127,17 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
                     else
                         unit.Problem(it.key(), "expected the name of a template, found " + it->dump() + "; left out");
                 } else if (auto value = ToFieldValue(*it))
-                    spec.fields[it.key()] = std::move(*value);
+                    recipe.fields[it.key()] = std::move(*value);
                 else
                     unit.Problem(it.key(), "cannot be a unit field value: " + it->dump() + "; left out");
             }
         }
     }
     // The hero's name keys its saved level and worn items, so the unit must carry it.
-    if (const FieldValue* person = FieldOf(spec, "personName"); person && *person != FieldValue{name})
+    if (const FieldValue* person = FieldOf(recipe, "personName"); person && *person != FieldValue{name})
         unit.Problem("personName", "must equal the template name; \"" + name + "\" is used");
-    spec.fields["personName"] = name;
-    ReadLooks(unit, spec);
+    recipe.fields["personName"] = name;
+    ReadLooks(unit, recipe);
     unit.RejectUnknown({"name", "kind", "fields", "looks"});
     out.push_back(std::move(content));
 }

@@ -13,7 +13,7 @@ namespace tf {
 // the build step.
 struct UnitContent {
     std::string file;
-    UnitTemplateSpec spec;
+    UnitTemplateSpec recipe;
     // Fields that name another template (a projectile, an effect, the floating number):
     // field name -> template name, resolved when the templates are built.
     std::map<std::string, std::string> templateRefs;

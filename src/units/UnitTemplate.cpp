@@ -36,7 +36,7 @@ Picture& Bar(SceneObject& o, Color c, Vec2 size) {
     return pic;
 }
 
-void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& spec) {
+void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& recipe) {
     // What a tap hits and a placement cell feels: feet to shoulders, short enough at the
     // unit's scale of 0.6 not to reach the cell above.
     auto& area = root.AddComponent<Collider2D>();
@@ -62,13 +62,13 @@ void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& spec) {
     SceneObject& body = Part(world, root, "Body");
     body.AddComponent<Animator>();
     auto& rig = body.AddComponent<SpriteRig>();
-    rig.look = BodyName(spec.looks.body);
+    rig.look = BodyName(recipe.looks.body);
     rig.material.shader = "Hurt";
-    body.AddComponent<UnitLook>().looks = spec.looks;
+    body.AddComponent<UnitLook>().looks = recipe.looks;
     SceneObject& weapon = Part(world, body, "Weapon", {0.4f, 0.8f, -0.1f});
     auto& weaponSprite = weapon.AddComponent<SpriteRenderer>();
-    weaponSprite.sprite = std::string("weapon_") + BodyName(spec.looks.body);
-    weaponSprite.color = spec.looks.weapon;
+    weaponSprite.sprite = std::string("weapon_") + BodyName(recipe.looks.body);
+    weaponSprite.color = recipe.looks.weapon;
 
     SceneObject& life = Part(world, root, "CanvasLife", {0, 2.3f, 0});
     life.tag = "CanvasLife";
@@ -90,18 +90,18 @@ void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& spec) {
 
 }  // namespace
 
-UnitTemplateResult BuildUnitTemplate(World& world, const UnitTemplateSpec& spec) {
+UnitTemplateResult BuildUnitTemplate(World& world, const UnitTemplateSpec& recipe) {
     UnitTemplateResult result;
-    if (!UnitKinds::Has(spec.kind)) {
-        result.errors.push_back("unit \"" + spec.name + "\": unknown unit kind \"" + spec.kind + "\"");
+    if (!UnitKinds::Has(recipe.kind)) {
+        result.errors.push_back("unit \"" + recipe.name + "\": unknown unit kind \"" + recipe.kind + "\"");
         return result;
     }
-    SceneObject& root = world.CreateTemplate(spec.name);
-    BuildParts(world, root, spec);
-    HeroLogic* unit = UnitKinds::Add(spec.kind, root);
-    for (const auto& [name, value] : spec.fields) {
+    SceneObject& root = world.CreateTemplate(recipe.name);
+    BuildParts(world, root, recipe);
+    HeroLogic* unit = UnitKinds::Add(recipe.kind, root);
+    for (const auto& [name, value] : recipe.fields) {
         FieldResult r = SetField(*unit, name, value);
-        if (!r) result.errors.push_back("unit \"" + spec.name + "\": " + r.error);
+        if (!r) result.errors.push_back("unit \"" + recipe.name + "\": " + r.error);
     }
     result.templ = &root;
     result.unit = unit;

@@ -44,7 +44,7 @@ inline constexpr int canvasTime = 5;
 //   5 "CanvasTime" [tag CanvasTime, Canvas]: 0 "Cast" > 0 "CastFill" (Picture);
 //                                           1 "Attack" > 0 "AttackFill" (Picture)
 // plus, on the root, a Collider2D (taps, placement cells) and the unit component of
-// `spec.kind` with `spec.fields` applied.
-UnitTemplateResult BuildUnitTemplate(World& world, const UnitTemplateSpec& spec);
+// `recipe.kind` with `recipe.fields` applied.
+UnitTemplateResult BuildUnitTemplate(World& world, const UnitTemplateSpec& recipe);
 
 }  // namespace tf

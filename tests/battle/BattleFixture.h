@@ -101,12 +101,12 @@ protected:
         return &c;
     }
     const SceneObject* UnitTemplate(const std::string& name, const std::string& type) {
-        UnitTemplateSpec spec;
-        spec.name = name;
-        spec.fields = {{"personName", name}, {"typeHero", type},     {"speed", 0.f},
+        UnitTemplateSpec recipe;
+        recipe.name = name;
+        recipe.fields = {{"personName", name}, {"typeHero", type},     {"speed", 0.f},
                        {"attackDelay", 1000.f}, {"abilityDelay", 1000.f}, {"allLife", 100},
                        {"attackDamageMax", 10}, {"abilityDamage", 20}};
-        return BuildUnitTemplate(world, spec).templ;
+        return BuildUnitTemplate(world, recipe).templ;
     }
 
     // The saved squad: slot j holds heroes[j], each owned at the given level.

@@ -43,9 +43,9 @@ struct ShippedRoster : ::testing::Test {
     const HeroLogic& Unit(const std::string& name) const { return *templates.Find(name)->GetComponent<HeroLogic>(); }
     std::string KindOf(const std::string& name) const {
         for (const UnitContent& u : content.heroes)
-            if (u.spec.name == name) return u.spec.kind;
+            if (u.recipe.name == name) return u.recipe.kind;
         for (const UnitContent& u : content.enemies)
-            if (u.spec.name == name) return u.spec.kind;
+            if (u.recipe.name == name) return u.recipe.kind;
         return "";
     }
 };
@@ -59,7 +59,7 @@ TEST_F(ShippedRoster, CoversEveryKindFactionRarityAndType) {
 
     RegisterAllKinds();
     std::set<std::string> carried;
-    for (const UnitContent& u : content.heroes) carried.insert(u.spec.kind);
+    for (const UnitContent& u : content.heroes) carried.insert(u.recipe.kind);
     int kinds = 0;
     for (const std::string& kind : UnitKinds::Names()) {
         if (!kind.starts_with("Hero_")) continue;
@@ -136,7 +136,7 @@ TEST_F(ShippedRoster, ListsAreConsistentAndEveryNameHasATemplate) {
 // Settings without which a kind cannot work, or a unit stops fighting.
 TEST_F(ShippedRoster, EveryUnitHasWhatItsKindNeeds) {
     std::vector<std::string> everyone = roster.allHeroesInGame;
-    for (const UnitContent& u : content.enemies) everyone.push_back(u.spec.name);
+    for (const UnitContent& u : content.enemies) everyone.push_back(u.recipe.name);
     const std::set<std::string> friendly = {"Hero_ArmorUp", "Hero_RoundArmorUp", "Hero_RoundHealth",
                                             "Hero_MagickShield", "Hero_Health", "Hero_Mirror",
                                             "Hero_Astral", "Hero_Motivation"};
@@ -198,8 +198,8 @@ TEST_F(ShippedRoster, CardsFollowTheTemplatesAndEveryTextIsTranslated) {
     std::vector<std::string> texts;
     for (const auto* list : {&content.heroes, &content.enemies})
         for (const UnitContent& u : *list) {
-            texts.push_back(Unit(u.spec.name).abilityName);
-            texts.push_back(Unit(u.spec.name).abilityDiscription);
+            texts.push_back(Unit(u.recipe.name).abilityName);
+            texts.push_back(Unit(u.recipe.name).abilityDiscription);
         }
     for (const char* language : {"English", "German", "Russian"}) {
         ASSERT_TRUE(services.localisation.SetLanguage(language));
@@ -215,13 +215,13 @@ TEST(RosterContent, ProblemsAreReportedAndSafeValuesStay) {
     const char* names[] = {"Ana", "Bex", "Cor"};
     const char* rarities[] = {"commonCard", "rareCard", "epicCard"};
     for (int i = 0; i < 3; ++i) {
-        heroes[i].spec.name = names[i];
-        heroes[i].spec.fields["rarityCard"] = std::string(rarities[i]);
+        heroes[i].recipe.name = names[i];
+        heroes[i].recipe.fields["rarityCard"] = std::string(rarities[i]);
     }
-    heroes[1].spec.fields["factionCard"] = std::string("undead");
-    heroes[2].spec.fields["factionCard"] = std::string("neutral");
-    heroes[2].spec.fields["typeHero"] = std::string("wizard");
-    heroes[2].spec.fields["abilityDamage"] = 30;
+    heroes[1].recipe.fields["factionCard"] = std::string("undead");
+    heroes[2].recipe.fields["factionCard"] = std::string("neutral");
+    heroes[2].recipe.fields["typeHero"] = std::string("wizard");
+    heroes[2].recipe.fields["abilityDamage"] = 30;
 
     struct Case {
         const char* what;

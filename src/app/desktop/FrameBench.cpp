@@ -39,9 +39,9 @@ void SeedSquad(PreferenceStore& prefs, const GameContent& content) {
     Write(prefs, isTutorEnd, 1);
     Write(prefs, Level, 24);
     Write(prefs, CountSquad, kSide);
-    for (const UnitContent& h : content.heroes) Write(prefs, HeroLvl(h.spec.name), 20);
+    for (const UnitContent& h : content.heroes) Write(prefs, HeroLvl(h.recipe.name), 20);
     for (int j = 0; j < kSide && !content.heroes.empty(); ++j) {
-        const std::string& name = content.heroes[static_cast<std::size_t>(j) % content.heroes.size()].spec.name;
+        const std::string& name = content.heroes[static_cast<std::size_t>(j) % content.heroes.size()].recipe.name;
         Write(prefs, HeroName(j), name);
         Write(prefs, SlotHeroLvl(j), 20);
     }

@@ -54,10 +54,10 @@ LabPlan MakePlan(Scenario scenario, GameContent content) {
         const UnitContent* original = nullptr;
         for (const auto* list : {&content.heroes, &content.enemies})
             for (const UnitContent& c : *list)
-                if (!original && c.spec.name == u.templateName) original = &c;
+                if (!original && c.recipe.name == u.templateName) original = &c;
         UnitContent own = *original;  // the scenario was checked against this content
-        own.spec.kind = u.kind;
-        for (const NamedValue& f : u.base) own.spec.fields[f.name] = f.value;
+        own.recipe.kind = u.kind;
+        for (const NamedValue& f : u.base) own.recipe.fields[f.name] = f.value;
         for (const auto& [field, name] : u.baseTemplates) own.templateRefs[field] = name;
         // Same name as the original: it keys the saved level, and lookups by name still
         // find the original first.

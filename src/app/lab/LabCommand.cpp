@@ -114,8 +114,8 @@ GameContent LoadShippedContent() {
 }
 
 std::string TypeOf(const UnitContent& u) {
-    auto it = u.spec.fields.find("typeHero");
-    if (it == u.spec.fields.end()) return "archer";
+    auto it = u.recipe.fields.find("typeHero");
+    if (it == u.recipe.fields.end()) return "archer";
     if (auto* t = std::get_if<std::string>(&it->second)) return *t;
     return DescribeValue(it->second);
 }
@@ -127,7 +127,7 @@ int List() {
     for (const auto* list : {&content.heroes, &content.enemies}) {
         const char* where = list == &content.heroes ? "hero" : "enemy";
         for (const UnitContent& u : *list)
-            std::printf("  %-20s %-6s %-7s %s\n", u.spec.name.c_str(), where, TypeOf(u).c_str(), u.spec.kind.c_str());
+            std::printf("  %-20s %-6s %-7s %s\n", u.recipe.name.c_str(), where, TypeOf(u).c_str(), u.recipe.kind.c_str());
     }
     std::printf("kinds:\n");
     for (const std::string& kind : UnitKinds::Names()) {

@@ -32,7 +32,7 @@ using nlohmann::json;
 const UnitContent* FindTemplate(const GameContent& content, std::string_view name) {
     for (const auto* list : {&content.heroes, &content.enemies})
         for (const UnitContent& u : *list)
-            if (u.spec.name == name) return &u;
+            if (u.recipe.name == name) return &u;
     return nullptr;
 }
 
@@ -158,7 +158,7 @@ private:
         u.templateName = v.at("template").get<std::string>();
         const UnitContent* t = FindTemplate(content, u.templateName);
         if (!t) return Fail(u.where + ".template", "no unit template " + Quoted(u.templateName) + " (tenfold lab --list shows them)");
-        u.kind = t->spec.kind;
+        u.kind = t->recipe.kind;
 
         Vec2 at{};
         bool hasX = false, hasY = false;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "content/FieldJson.h"
 #include "content/JsonEntry.h"
 #include "units/UnitKinds.h"
 
@@ -20,30 +21,6 @@ bool NameTaken(const std::vector<UnitContent>& list, const std::string& name) {
     for (const UnitContent& u : list)
         if (u.recipe.name == name) return true;
     return false;
-}
-
-// JSON into the value a unit field is set from: numbers, texts, true/false, lists of
-// texts, and colours as [r, g, b] or [r, g, b, a].
-std::optional<FieldValue> ToFieldValue(const Json& v) {
-    if (v.is_boolean()) return FieldValue{v.get<bool>()};
-    if (v.is_number_integer()) {
-        const auto n = v.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
-        return FieldValue{static_cast<int>(n)};
-    }
-    if (v.is_number_float()) return FieldValue{v.get<float>()};
-    if (v.is_string()) return FieldValue{v.get<std::string>()};
-    if (!v.is_array()) return std::nullopt;
-    bool allText = true, allNumbers = !v.empty();
-    for (const Json& e : v) {
-        allText = allText && e.is_string();
-        allNumbers = allNumbers && e.is_number();
-    }
-    if (allText) return FieldValue{v.get<std::vector<std::string>>()};
-    if (allNumbers && (v.size() == 3 || v.size() == 4))
-        return FieldValue{Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                v.size() == 4 ? v[3].get<float>() : 1.f}};
-    return std::nullopt;
 }
 
 std::optional<int> EnumIndex(const FieldValue* v, std::initializer_list<const char*> names) {
@@ -126,7 +103,7 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
                         content.templateRefs[it.key()] = it->get<std::string>();
                     else
                         unit.Problem(it.key(), "expected the name of a template, found " + it->dump() + "; left out");
-                } else if (auto value = ToFieldValue(*it))
+                } else if (auto value = JsonToFieldValue(*it))
                     recipe.fields[it.key()] = std::move(*value);
                 else
                     unit.Problem(it.key(), "cannot be a unit field value: " + it->dump() + "; left out");

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/lab/LabKinds.h"
+#include "content/FieldJson.h"
 #include "content/GameContent.h"
 #include "content/JsonEntry.h"
 #include "content/UnitContent.h"
@@ -203,37 +204,6 @@ private:
         return true;
     }
 
-    // JSON into a field value: numbers, texts, true/false, lists of texts, colours as
-    // [r, g, b(, a)] or "#RRGGBB(AA)" where the field is a colour.
-    std::optional<FieldValue> Value(const json& v, const FieldInfo* field) {
-        if (v.is_boolean()) return FieldValue{v.get<bool>()};
-        if (v.is_number_integer()) {
-            const auto n = v.get<int64_t>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
-            return FieldValue{static_cast<int>(n)};
-        }
-        if (v.is_number_float()) {
-            if (!std::isfinite(v.get<double>())) return std::nullopt;
-            return FieldValue{v.get<float>()};
-        }
-        if (v.is_string()) {
-            if (field && field->kind == FieldKind::colour)
-                if (auto c = ParseHexColor(v.get<std::string>())) return FieldValue{*c};
-            return FieldValue{v.get<std::string>()};
-        }
-        if (!v.is_array()) return std::nullopt;
-        bool allText = true, allNumbers = !v.empty();
-        for (const json& e : v) {
-            allText = allText && e.is_string();
-            allNumbers = allNumbers && e.is_number();
-        }
-        if (allText) return FieldValue{v.get<std::vector<std::string>>()};
-        if (allNumbers && (v.size() == 3 || v.size() == 4))
-            return FieldValue{Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                    v.size() == 4 ? v[3].get<float>() : 1.f}};
-        return std::nullopt;
-    }
-
     bool TemplateExists(const std::string& name) const {
         if (FindTemplate(content, name)) return true;
         const auto& shared = probe.SharedTemplates();
@@ -267,7 +237,7 @@ private:
             }
             const FieldInfo* field = unit->FindField(name);
             if (!field) return Fail(where + "." + name, "unknown field of " + u.kind + KindsWithField(name));
-            std::optional<FieldValue> value = Value(*it, field);
+            std::optional<FieldValue> value = JsonToFieldValue(*it, field);
             if (!value) return Fail(where + "." + name, "cannot be a unit field value: " + it->dump());
             if (FieldResult r = field->set(*unit, *value); !r) return Fail(where + "." + name, r.error);
             (isBase ? u.base : u.set).push_back({name, std::move(*value)});

@@ -21,15 +21,9 @@ Routine Hero_Astral::UseAbility() {
 
 // Chooses only the ability target; the unit gets no attack target of its own.
 Routine Hero_Astral::SetupTarget() {
-    while (!SupportCasts::ChoiceEnds(*this)) {
-        if (!allHeroes.empty()) {
-            if (HeroLogic* t = SupportCasts::LowestLifeShare(allHeroes)) {
-                SupportCasts::SetAbilityTarget(*this, t);
-                SupportCasts::Face(*this, t);
-            }
-        }
-        co_await Wait(0.1);
-    }
+    return SupportCasts::AbilityTargetChoice(*this, [this]() -> HeroLogic* {
+        return !allHeroes.empty() ? SupportCasts::LowestLifeShare(allHeroes) : nullptr;
+    });
 }
 
 Routine Hero_Astral::UnspawnAbility(ObjectRef effect) { return UnspawnAfter(effect, timeAstral); }

@@ -24,15 +24,9 @@ Routine Hero_Motivation::UseAbility() {
 
 // Chooses only the ability target; the unit gets no attack target of its own.
 Routine Hero_Motivation::SetupTarget() {
-    while (!SupportCasts::ChoiceEnds(*this)) {
-        if (!allHeroes.empty() && curAbilityDelay >= abilityDelay) {
-            if (HeroLogic* t = SupportCasts::RandomOf(world(), SupportCasts::LivingOnce(allHeroes))) {
-                SupportCasts::SetAbilityTarget(*this, t);
-                SupportCasts::Face(*this, t);
-            }
-        }
-        co_await Wait(0.1);
-    }
+    return SupportCasts::AbilityTargetChoice(*this, [this]() -> HeroLogic* {
+        return !allHeroes.empty() && curAbilityDelay >= abilityDelay ? SupportCasts::RandomOf(world(), SupportCasts::LivingOnce(allHeroes)) : nullptr;
+    });
 }
 
 Routine Hero_Motivation::UnspawnAbility(ObjectRef effect) { return UnspawnAfter(effect, timeMotivation); }

@@ -22,15 +22,9 @@ Routine Hero_Weakness::UseAbility() {
 
 // Chooses only the ability target; the unit gets no attack target of its own.
 Routine Hero_Weakness::SetupTarget() {
-    while (!SupportCasts::ChoiceEnds(*this)) {
-        if (!allEnemies.empty()) {
-            if (HeroLogic* t = SupportCasts::RandomOf(world(), LivingEnemies())) {
-                SupportCasts::SetAbilityTarget(*this, t);
-                SupportCasts::Face(*this, t);
-            }
-        }
-        co_await Wait(0.1);
-    }
+    return SupportCasts::AbilityTargetChoice(*this, [this]() -> HeroLogic* {
+        return !allEnemies.empty() ? SupportCasts::RandomOf(world(), LivingEnemies()) : nullptr;
+    });
 }
 
 }  // namespace tf

@@ -24,6 +24,16 @@ Vec3 SupportCasts::LifeBackPosition(const HeroLogic& u) {
     return back ? back->transform.position() : u.transform().position();
 }
 
+Routine SupportCasts::AbilityTargetChoice(HeroLogic& u, std::function<HeroLogic*()> pick) {
+    while (!ChoiceEnds(u)) {
+        if (HeroLogic* t = pick()) {
+            SetAbilityTarget(u, t);
+            Face(u, t);
+        }
+        co_await Wait(0.1);
+    }
+}
+
 bool SupportCasts::ChoiceEnds(const HeroLogic& u) {
     return !u.isLife || u.nowIsStun || u.nowIsHypnosis || u.nowIsProvocation;
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 namespace tf {
 
@@ -32,6 +34,10 @@ void Face(HeroLogic& u, const HeroLogic* t);
 
 // Sets the unit's ability target, reporting a change to the battle's observer.
 void SetAbilityTarget(HeroLogic& u, HeroLogic* t);
+// An own target choice that sets only the ability target (the unit gets no attack target
+// of its own): every 0.1 s, until `ChoiceEnds`, the unit takes and faces what `pick`
+// returns (nothing when it returns null).
+Routine AbilityTargetChoice(HeroLogic& u, std::function<HeroLogic*()> pick);
 
 // The living units of `list`, each once, in list order.
 std::vector<HeroLogic*> LivingOnce(const std::vector<HeroLogic*>& list);

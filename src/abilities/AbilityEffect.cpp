@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/effects/DestroyAfterTime.h"
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/DestroyAfterTime.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 

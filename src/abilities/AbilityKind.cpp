@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "abilities/AbilityEffect.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
 
 namespace tf {

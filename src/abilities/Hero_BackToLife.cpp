@@ -4,7 +4,7 @@
 
 #include "abilities/SummonSupport.h"
 #include "abilities/SupportCasts.h"
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "engine/World.h"
 
 namespace tf {
@@ -17,22 +17,13 @@ const FieldTable<Hero_BackToLife>& Hero_BackToLife::Fields() {
     return table;
 }
 
-namespace {
-
-const SceneObject* HeroTemplateNamed(const BattleLogic& b, const std::string& name) {
-    for (const SceneObject* t : b.allHeroesInGame)
-        if (t && t->name == name) return t;
-    return nullptr;
-}
-
-}  // namespace
-
 Routine Hero_BackToLife::UseAbility() {
     co_await NextFrame();
     curAbilityDelay = 0;  // every attempt spends the timer
     const bool player = heroSide == Person::hero;
     if (!SummonSupport::CanSummon(*this) || !battle) co_return;
-    std::vector<HeroLogic*>& sideDead = player ? battle->allDieHeroes : battle->allDieEnemies;
+    const Person side = player ? Person::hero : Person::enemy;
+    std::vector<HeroLogic*>& sideDead = battle->AllDieOfSide(side);
     if (sideDead.empty()) co_return;
     BeginCast("Hero_BackToLife", nullptr);
 
@@ -43,10 +34,10 @@ Routine Hero_BackToLife::UseAbility() {
                                              SupportCasts::TemplateRotation(abilityPrebab), nullptr))
         StartRoutine(UnspawnAbility(fx));
 
-    const SceneObject* heroTemplate = corpse ? HeroTemplateNamed(*battle, corpse->personName) : nullptr;
+    const SceneObject* heroTemplate = corpse ? battle->HeroTemplateNamed(corpse->personName) : nullptr;
     if (heroTemplate && !heroTemplate->GetComponent<HeroLogic>()) heroTemplate = nullptr;
     // The body leaves its lists before the wait, so no other caster can choose it meanwhile.
-    std::erase(battle->allDiePersons, corpse);
+    std::erase(battle->AllDiePersons(), corpse);
     std::erase(sideDead, corpse);
     if (!heroTemplate) {
         // A name without a template cannot come back; the body is off its lists for good.
@@ -63,8 +54,8 @@ Routine Hero_BackToLife::UseAbility() {
     u.countHero = corpse->countHero;
     u.level = corpse->level;
     SummonSupport::Link(u, *this);
-    SummonSupport::SetSideAndSetUp(u, *this, player ? battle->colorLifeHero : battle->colorLifeEnemy,
-                                   player ? battle->colorBackLifeHero : battle->colorBackLifeEnemy, "Ressurected");
+    SummonSupport::SetSideAndSetUp(u, *this, battle->LifeColor(side), battle->BackLifeColor(side),
+                                   "Ressurected");
     u.isCanRessurected = false;  // a unit brought back cannot be brought back again
     SummonSupport::AddToController(u, *this);
     o.SetActive(false);

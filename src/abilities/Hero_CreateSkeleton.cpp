@@ -4,7 +4,7 @@
 
 #include "abilities/SummonSupport.h"
 #include "abilities/SupportCasts.h"
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "engine/World.h"
 
 namespace tf {
@@ -24,10 +24,10 @@ const FieldTable<Hero_CreateSkeleton>& Hero_CreateSkeleton::Fields() {
 Routine Hero_CreateSkeleton::UseAbility() {
     co_await NextFrame();
     curAbilityDelay = 0;  // every attempt spends the timer
-    if (!SummonSupport::CanSummon(*this) || !battle || battle->allDiePersons.empty()) co_return;
+    if (!SummonSupport::CanSummon(*this) || !battle || battle->AllDiePersons().empty()) co_return;
     BeginCast("Hero_CreateSkeleton", nullptr);
 
-    std::vector<HeroLogic*>& dead = battle->allDiePersons;
+    std::vector<HeroLogic*>& dead = battle->AllDiePersons();
     const int n = static_cast<int>(dead.size());
     const int i = std::clamp(world().random.Range(0, n), 0, n - 1);
     HeroLogic* corpse = dead[static_cast<std::size_t>(i)];
@@ -39,7 +39,7 @@ Routine Hero_CreateSkeleton::UseAbility() {
     co_await Wait(0.5);
 
     // The body taken is already off the list: a skeleton needs a second one listed.
-    if (battle && !battle->allDiePersons.empty()) {
+    if (battle && !battle->AllDiePersons().empty()) {
         const bool player = heroSide == Person::hero;
         SummonSupport::CreateAndJoin(skeleton, at, *this, player ? tempColorLifeHero : tempColorLifeEnemy,
                                      player ? tempColorBackLifeHero : tempColorBackLifeEnemy);

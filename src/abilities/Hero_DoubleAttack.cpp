@@ -1,6 +1,6 @@
 #include "abilities/Hero_DoubleAttack.h"
 
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #include "abilities/Hero_RoundDamageDistance.h"
 
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/World.h"
 #include "units/ProjectileLogic.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "engine/World.h"
 #include "units/ProjectileLogic.h"
 
@@ -19,11 +19,7 @@ void OnHitAbility::StartForm() { StartRoutine(typeHero == heroType::melee ? Mele
 ProjectileLogic& OnHitAbility::LaunchShot(HeroLogic& at, const HeroLogic& facing, ShotMarks marks) {
     ProjectileLogic& shot = SpawnProjectile(*this, transform().position() + Vec3{0, 1, 0}, transform().localEulerAngles);
     shot.transform().localScale = {0.6f, 0.6f, 0.6f};
-    if (battle) {
-        ObjectRef ref(&shot.gameObject());
-        auto& list = battle->allFlyWeapons;
-        if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
-    }
+    if (battle) battle->KeepFlyWeapon(shot.gameObject());
     shot.hero = this;
     shot.isPoison = marks.poison;
     shot.isStun = marks.stun;

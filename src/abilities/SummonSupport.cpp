@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleContext.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
+#include "units/SideLife.h"
 #include "units/UnitMath.h"
 
 namespace tf {
@@ -43,10 +44,7 @@ void SummonSupport::SetSideAndSetUp(HeroLogic& u, const HeroLogic& caster, Color
 }
 
 void SummonSupport::AddToController(HeroLogic& u, const HeroLogic& caster) {
-    BattleLogic* b = caster.battle;
-    if (!b) return;
-    AddOnce(PlayerSide(caster) ? b->allHeroes : b->allEnemies, &u);
-    AddOnce(PlayerSide(caster) ? b->allHeroesGO : b->allEnemiesGO, &u.gameObject());
+    if (BattleContext* b = caster.battle) b->AddUnit(u, PlayerSide(caster) ? HeroLogic::Person::hero : HeroLogic::Person::enemy);
 }
 
 void SummonSupport::LinkToUnits(HeroLogic& u, HeroLogic& caster) {
@@ -62,16 +60,8 @@ void SummonSupport::LinkToUnits(HeroLogic& u, HeroLogic& caster) {
 }
 
 void SummonSupport::AddToSideLife(HeroLogic& u, const HeroLogic& caster) {
-    BattleLogic* b = caster.battle;
-    if (!b) return;
-    const bool player = PlayerSide(caster);
-    int& total = player ? b->lifeHero : b->lifeEnemy;
-    int& maximum = player ? b->allHeroLife : b->allEnemyLife;
-    total += u.allLife;
-    maximum += u.allLife;
-    if (Label* label = player ? b->allLifeHero : b->allLifeEnemy) label->text = std::to_string(total);
-    if (Picture* bar = player ? b->allLifeHeroImg : b->allLifeEnemyImg)
-        bar->fillAmount = maximum != 0 ? static_cast<float>(total) / static_cast<float>(maximum) : 0.f;
+    if (BattleContext* b = caster.battle)
+        b->SideLifeOf(PlayerSide(caster) ? HeroLogic::Person::hero : HeroLogic::Person::enemy).Join(u.allLife);
 }
 
 void SummonSupport::Start(HeroLogic& u, const HeroLogic& caster) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "abilities/AbilityEffect.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 

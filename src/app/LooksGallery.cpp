@@ -1,3 +1,4 @@
+#include "abilities/AllKinds.h"
 #include "app/LooksGallery.h"
 
 #include <string>

@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/Statistics.h"
@@ -33,7 +32,7 @@ void BattleLogic::Start() {
 
 void BattleLogic::Update() {
     if (world().input.BackPressed()) {
-        if (menu) menu->isBot = false;
+        if (menu) menu->SetBot(false);
         world().log.Info("Bot false");
     }
 }
@@ -51,13 +50,13 @@ void BattleLogic::LogEvent(const std::string& name) {
     if (services && services->stats) services->stats->LogEvent(name);
 }
 
-void BattleLogic::PlaySound(const AudioClip& clip) {
-    if (menu) menu->InstSound(clip);
+void BattleLogic::PlaySound(MenuSound sound) {
+    if (menu) menu->InstSound(sound);
 }
 
 void BattleLogic::HideMenuCanvas(bool hidden) {
-    if (!menu || !menu->canvas || menu->canvas->childCount() == 0) return;
-    Transform& first = menu->canvas->GetChild(0);
+    if (!menu || !menu->Canvas() || menu->Canvas()->childCount() == 0) return;
+    Transform& first = menu->Canvas()->GetChild(0);
     first.localScale = hidden ? Vec3{0, 0, 0} : startCanvas;
 }
 

@@ -2,17 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/MenuLink.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
+#include "units/BattleContext.h"
+#include "units/SideLife.h"
 
 namespace tf {
 
 class HeroLogic;
-class MainMenu;
 class BattleObserver;
 class ObjectPool;
 class PreferenceStore;
@@ -34,8 +36,9 @@ struct EnemiesInGame {
 int CampaignGroupIndex(int level);
 
 // Runs one battle round from set-up to the result window and decides where the game
-// goes next. Owns the round's units (through allHeroesGO / allEnemiesGO).
-class BattleLogic : public ComponentOf<BattleLogic> {
+// goes next. Owns the round's units (through allHeroesGO / allEnemiesGO). The units see it
+// as their BattleContext; it sees the menu as a MenuLink.
+class BattleLogic : public ComponentOf<BattleLogic>, public BattleContext {
 public:
     BattleLogic();
     ~BattleLogic() override;
@@ -97,12 +100,8 @@ public:
     std::vector<SceneObject*> cellEnemyMelee, cellEnemyDistance;
     std::vector<SceneObject*> cellEnemyMeleeTemp, cellEnemyDistanceTemp;
 
-    int lifeHero = 0, lifeEnemy = 0;
-    int allHeroLife = 0, allEnemyLife = 0;
-    Label* allLifeHero = nullptr;
-    Label* allLifeEnemy = nullptr;
-    Picture* allLifeHeroImg = nullptr;
-    Picture* allLifeEnemyImg = nullptr;
+    // lifeHero, allHeroLife, allLifeHero, allLifeHeroImg; the same for the enemies.
+    SideLife heroLife, enemyLife;
 
     int secondsOnLevel = 120;
     int curSecondsOnLevel = 0;
@@ -179,12 +178,36 @@ public:
     Picture* itemIcon = nullptr;
     Picture* itemBorder = nullptr;
 
-    MainMenu* menu = nullptr;
+    MenuLink* menu = nullptr;
 
     // ---- wiring (set by whoever builds the scene)
     Services* services = nullptr;
     BattleObserver* observer = nullptr;  // may be null: nobody listens
     Ref<ObjectPool> objectPool;          // the scene's pool; it registers itself here
+
+    // ---- what the units see of the round (units/BattleContext.h)
+    PreferenceStore* Store() const override;
+    BattleObserver* Observer() const override { return observer; }
+    ObjectPool* Pool() const override;
+    void RegisterPool(ObjectPool& pool) override;
+    void KeepPoolObject(SceneObject& object) override;
+    bool RoundIsRunning() const override { return roundIsTrue; }
+    bool BattleIsStarted() const override { return isBattleStart; }
+    bool IsBot() const override;
+    void ReportDeath(HeroLogic& unit) override;
+    SideLife& SideLifeOf(Person side) override { return side == Person::hero ? heroLife : enemyLife; }
+    Color LifeColor(Person side) const override { return side == Person::hero ? colorLifeHero : colorLifeEnemy; }
+    Color BackLifeColor(Person side) const override {
+        return side == Person::hero ? colorBackLifeHero : colorBackLifeEnemy;
+    }
+    void AddUnit(HeroLogic& unit, Person side) override;
+    const SceneObject* HeroTemplateNamed(const std::string& name) const override;
+    std::vector<HeroLogic*>& AllDiePersons() override { return allDiePersons; }
+    std::vector<HeroLogic*>& AllDieOfSide(Person side) override {
+        return side == Person::enemy ? allDieEnemies : allDieHeroes;
+    }
+    void KeepFlyWeapon(SceneObject& projectile) override;
+    void KeepDamageNumber(SceneObject& number) override;
 
 private:
     Routine BattleTimer();
@@ -211,7 +234,7 @@ private:
     void LeaveAndSetupAgain(bool takeReward);
     void HideMenuCanvas(bool hidden);
     void LogEvent(const std::string& name);
-    void PlaySound(const AudioClip& clip);
+    void PlaySound(MenuSound sound);
     void CancelWindowRoutine(SceneObject* window);
 
     PreferenceStore& Prefs() const;

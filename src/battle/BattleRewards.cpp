@@ -1,7 +1,6 @@
 #include <string>
 
 #include "battle/BattleLogic.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 
@@ -15,7 +14,7 @@ void BattleLogic::SetupReward() {}
 
 void BattleLogic::SetupLoseGold() {
     if (!rewardGold_lose) return;
-    const int forLevel = menu ? menu->forLevel : 25;
+    const int forLevel = menu ? menu->ForLevel() : 25;
     rewardGold_lose->text = std::to_string((forLevel * Read(Prefs(), SaveKeys::Level) + 100) / 2);
 }
 

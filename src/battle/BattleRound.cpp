@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "units/HeroLogic.h"
 
 namespace tf {
@@ -20,7 +19,7 @@ void BattleLogic::StartBattle() {
     roundDecided = false;
     if (menu) {
         menu->CloseTutors();
-        PlaySound(menu->startBattleSnd);
+        PlaySound(MenuSound::startBattle);
     }
     if (moveHero) moveHero->enabled = false;
     for (SceneObject* cell : cellBattle)
@@ -76,7 +75,7 @@ void BattleLogic::ShowTime(int t) {
 }
 
 void BattleLogic::DoubleSpeedRound() {
-    if (menu) PlaySound(menu->clickSnd);
+    if (menu) PlaySound(MenuSound::click);
     LogEvent("DoubleSpeed");
     world().time.SetTimeScale(1);
 }

@@ -3,7 +3,6 @@
 #include "battle/BattleLogic.h"
 #include "engine/TweenHelpers.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 
 namespace tf {
 
@@ -32,7 +31,7 @@ void BattleLogic::OpenWindow(SceneObject* window) {
     if (!window) return;
     CancelWindowRoutine(window);
     windowRoutines.push_back({window, StartRoutine(OpenWindowRoutine(window))});
-    if (menu) PlaySound(menu->windowOpenSnd);
+    if (menu) PlaySound(MenuSound::windowOpen);
 }
 
 void BattleLogic::CloseWindow(SceneObject* window) {
@@ -40,7 +39,7 @@ void BattleLogic::CloseWindow(SceneObject* window) {
     // A close supersedes a pending open, which would otherwise pause the game later.
     CancelWindowRoutine(window);
     windowRoutines.push_back({window, StartRoutine(CloseWindowRoutine(window))});
-    if (menu) PlaySound(menu->windowCloseSnd);
+    if (menu) PlaySound(MenuSound::windowClose);
 }
 
 Routine BattleLogic::OpenWindowRoutine(SceneObject* window) {
@@ -78,12 +77,12 @@ Routine BattleLogic::CloseWindowRoutine(SceneObject* window) {
 }
 
 void BattleLogic::OpenSettings() {
-    if (menu) PlaySound(menu->clickSnd);
+    if (menu) PlaySound(MenuSound::click);
     OpenWindow(windowSettings);
 }
 
 void BattleLogic::CloseSettings() {
-    if (menu) PlaySound(menu->clickSnd);
+    if (menu) PlaySound(MenuSound::click);
     World& w = world();
     w.time.SetTimeScale(1);
     if (!windowSettings) return;

@@ -4,7 +4,6 @@
 
 #include "battle/BattleLogic.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
@@ -45,7 +44,7 @@ void BattleLogic::GenerateCampaignEnemies() {
     PreferenceStore& prefs = Prefs();
     const int level = Read(prefs, Level);
 
-    if (menu && menu->isBot) {
+    if (menu && menu->IsBot()) {
         allHeroesInGameTemp.clear();
         for (const SceneObject* t : allHeroesInGame) AddOnce(allHeroesInGameTemp, t);
     } else {

@@ -1,7 +1,6 @@
 #include "battle/BattleLogic.h"
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
@@ -32,7 +31,7 @@ void BattleLogic::LeaveAndSetupAgain(bool takeReward) {
     if (takeReward) TakeRewarding();
     SetShown(canvasLevel, false);
     HideMenuCanvas(false);
-    if (menu) SetShown(menu->windowLoading, true);
+    if (menu) SetShown(menu->WindowLoading(), true);
     StopAllRoutines();
     StartRoutine(ClearHeroesAndEnemies(true));
 }
@@ -74,8 +73,8 @@ void BattleLogic::StopAllRoutines() {
 Routine BattleLogic::StartMainMenu() {
     using namespace SaveKeys;
     if (menu) {
-        menu->isPrison = false;
-        menu->isArena = false;
+        menu->SetPrison(false);
+        menu->SetArena(false);
     }
     world().time.SetTimeScale(1);
     SetShown(canvasLevel, false);
@@ -85,16 +84,16 @@ Routine BattleLogic::StartMainMenu() {
     co_await Wait(0.5);
 
     if (!menu) co_return;
-    SetShown(menu->windowLoading, false);
+    SetShown(menu->WindowLoading(), false);
     menu->InstMusicMenu();
     const int level = Read(Prefs(), Level);
-    if (level > menu->levelForOpenArena) {
-        SetShown(menu->btnArena, true);
-        SetShown(menu->btnRanking, true);
+    if (level > menu->LevelForOpen(MenuButton::arena)) {
+        SetShown(menu->Button(MenuButton::arena), true);
+        SetShown(menu->Button(MenuButton::ranking), true);
     }
-    if (level > menu->levelForOpenPrison) SetShown(menu->btnPrison, true);
-    if (level > menu->levelForOpenMissions) SetShown(menu->btnMissions, true);
-    if (level > menu->levelForOpenRoulette) SetShown(menu->btnRoulette, true);
+    if (level > menu->LevelForOpen(MenuButton::prison)) SetShown(menu->Button(MenuButton::prison), true);
+    if (level > menu->LevelForOpen(MenuButton::missions)) SetShown(menu->Button(MenuButton::missions), true);
+    if (level > menu->LevelForOpen(MenuButton::roulette)) SetShown(menu->Button(MenuButton::roulette), true);
 
     const int tutorEnd = Read(Prefs(), isTutorEnd);
     if (level == 1)
@@ -108,7 +107,7 @@ Routine BattleLogic::StartMainMenu() {
     else if (level == 5 && tutorEnd == 0)
         menu->OpenTutors(27);
 
-    if (menu->isBot) {
+    if (menu->IsBot()) {
         co_await Wait(1.0);
         menu->OpenHeroes();
     }

@@ -3,7 +3,6 @@
 
 #include "battle/BattleLogic.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/NameGenerator.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -48,8 +47,8 @@ void BattleLogic::SetupLevel() {
 void BattleLogic::SetupButtonsAndTitles() {
     using namespace SaveKeys;
     PreferenceStore& prefs = Prefs();
-    const bool arena = menu && menu->isArena;
-    const bool prison = menu && menu->isPrison;
+    const bool arena = menu && menu->IsArena();
+    const bool prison = menu && menu->IsPrison();
     const int level = Read(prefs, Level);
     const int levelPrison = Read(prefs, LevelPrison);
 
@@ -121,7 +120,7 @@ void BattleLogic::SetupButtonsAndTitles() {
     SetShown(windowLose, false);
     SetShown(windowWin, false);
     SetShown(canvasLevel, true);
-    if (menu && menu->canvas && menu->canvas->childCount() > 0) startCanvas = menu->canvas->GetChild(0).localScale;
+    if (menu && menu->Canvas() && menu->Canvas()->childCount() > 0) startCanvas = menu->Canvas()->GetChild(0).localScale;
 }
 
 void BattleLogic::CreateSquad() {
@@ -209,9 +208,9 @@ void BattleLogic::PlaceEnemies() {
 Routine BattleLogic::SetupLevelRoutine() {
     using namespace SaveKeys;
     PreferenceStore& prefs = Prefs();
-    const bool arena = menu && menu->isArena;
-    const bool prison = menu && menu->isPrison;
-    const bool bot = menu && menu->isBot;
+    const bool arena = menu && menu->IsArena();
+    const bool prison = menu && menu->IsPrison();
+    const bool bot = menu && menu->IsBot();
 
     SetupButtonsAndTitles();
     if (bot) WriteDefaultPlacement(prefs, cellBattle);
@@ -226,9 +225,8 @@ Routine BattleLogic::SetupLevelRoutine() {
         GenerateCampaignEnemies();
 
     LinkUnits();
-    lifeHero = 0;
+    int lifeHero = 0;
     for (HeroLogic* unit : allHeroes) lifeHero += unit->allLife;
-    SetText(allLifeHero, std::to_string(lifeHero));
 
     PlaceEnemies();
 
@@ -241,13 +239,10 @@ Routine BattleLogic::SetupLevelRoutine() {
         }
     }
 
-    lifeEnemy = 0;
+    int lifeEnemy = 0;
     for (HeroLogic* unit : allEnemies) lifeEnemy += unit->allLife;
-    allHeroLife = lifeHero;
-    allEnemyLife = lifeEnemy;
-    SetText(allLifeEnemy, std::to_string(lifeEnemy));
-    if (allLifeHeroImg) allLifeHeroImg->fillAmount = 1;
-    if (allLifeEnemyImg) allLifeEnemyImg->fillAmount = 1;
+    heroLife.Reset(lifeHero);
+    enemyLife.Reset(lifeEnemy);
 
     co_await Wait(arena ? 3.0 : 0.5);
 
@@ -260,7 +255,7 @@ Routine BattleLogic::SetupLevelRoutine() {
     allDieHeroes.clear();
     allDieEnemies.clear();
 
-    if (menu && menu->isBot) {
+    if (menu && menu->IsBot()) {
         if (Read(prefs, Level) <= 9999) StartBattle();
         co_await Wait(0.1);
     }

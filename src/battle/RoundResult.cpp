@@ -3,7 +3,6 @@
 
 #include "battle/BattleLogic.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 
@@ -26,14 +25,14 @@ void Show(SceneObject* o) {
 Routine BattleLogic::RoundWinDelay() {
     using namespace SaveKeys;
     PreferenceStore& prefs = Prefs();
-    if (allLifeEnemy) allLifeEnemy->text = "0";
+    if (enemyLife.label) enemyLife.label->text = "0";
     co_await Wait(1.0);
 
     battleTime.Stop();
-    if (menu) PlaySound(menu->levelWinSnd);
+    if (menu) PlaySound(MenuSound::levelWin);
 
-    const bool arena = menu && menu->isArena;
-    const bool prison = menu && menu->isPrison;
+    const bool arena = menu && menu->IsArena();
+    const bool prison = menu && menu->IsPrison();
     if (arena) {
         Add(prefs, ArenaPoints, 15);
         LogEvent("WinArena");
@@ -57,18 +56,18 @@ Routine BattleLogic::RoundWinDelay() {
     OpenWindow(windowWin);
     if (menu) {
         menu->OpenFreeDoubleReward();
-        menu->isArena = false;
-        if (level == menu->levelForOpenRoulette) Show(menu->btnRoulette);
-        if (level == menu->levelForOpenMissions) Show(menu->btnMissions);
-        if (level == menu->levelForOpenArena) Show(menu->btnArena);
-        if (level == menu->levelForOpenPrison) Show(menu->btnPrison);
+        menu->SetArena(false);
+        if (level == menu->LevelForOpen(MenuButton::roulette)) Show(menu->Button(MenuButton::roulette));
+        if (level == menu->LevelForOpen(MenuButton::missions)) Show(menu->Button(MenuButton::missions));
+        if (level == menu->LevelForOpen(MenuButton::arena)) Show(menu->Button(MenuButton::arena));
+        if (level == menu->LevelForOpen(MenuButton::prison)) Show(menu->Button(MenuButton::prison));
     }
 
     Add(prefs, WinStreak, 1);
     Write(prefs, LoseStreak, 0);
     Add(prefs, NewSetupEnemies, 1);
 
-    if (!menu || !menu->isBot) co_return;
+    if (!menu || !menu->IsBot()) co_return;
     co_await Wait(1.0);
     TakeReward();
     Add(prefs, WinRound, 1);
@@ -84,29 +83,29 @@ Routine BattleLogic::RoundWinDelay() {
 Routine BattleLogic::RoundLoseDelay() {
     using namespace SaveKeys;
     PreferenceStore& prefs = Prefs();
-    if (allLifeHero) allLifeHero->text = "0";
+    if (heroLife.label) heroLife.label->text = "0";
     co_await Wait(1.0);
 
     SetupLoseGold();
-    if (menu) PlaySound(menu->levelLoseSnd);
+    if (menu) PlaySound(MenuSound::levelLose);
 
-    const bool arena = menu && menu->isArena;
+    const bool arena = menu && menu->IsArena();
     if (arena) {
         LogEvent("LoseArena");
         Write(prefs, ArenaPoints, std::max(0, Read(prefs, ArenaPoints) - 15));
     } else {
-        LogEvent(menu && menu->isPrison ? "LosePrison" : "LoseLevel");
+        LogEvent(menu && menu->IsPrison() ? "LosePrison" : "LoseLevel");
     }
 
     OpenWindow(windowLose);
     if (menu) {
         menu->OpenFreeDoubleReward();
-        menu->isArena = false;
+        menu->SetArena(false);
     }
     Add(prefs, LoseStreak, 1);
     Write(prefs, WinStreak, 0);
 
-    if (!menu || !menu->isBot) co_return;
+    if (!menu || !menu->IsBot()) co_return;
     co_await Wait(1.0);
     Add(prefs, LoseRound, 1);
     const int used = curSecondsOnLevel - secondsOnLevel;

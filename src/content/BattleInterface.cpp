@@ -29,12 +29,12 @@ void SidePanel(World& world, SceneObject& canvas, bool enemy, BattleLogic& battl
     Label& life = Ui::Text(world, back.gameObject(), "Life", {{0.5f, 0.5f}, {0, 0}, {452, 22}}, "0", 20);
     if (enemy) {
         battle.nameEnemy = &title;
-        battle.allLifeEnemyImg = &fill;
-        battle.allLifeEnemy = &life;
+        battle.enemyLife.bar = &fill;
+        battle.enemyLife.label = &life;
     } else {
         battle.nameHero = &title;
-        battle.allLifeHeroImg = &fill;
-        battle.allLifeHero = &life;
+        battle.heroLife.bar = &fill;
+        battle.heroLife.label = &life;
     }
 }
 

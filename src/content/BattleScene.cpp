@@ -1,7 +1,7 @@
 #include "content/BattleScene.h"
 
 #include "battle/BattleLogic.h"
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "battle/placement/InformationCard.h"
 #include "content/BattleInterface.h"
 #include "content/EffectLooks.h"

@@ -1,6 +1,6 @@
 #include "content/SharedTemplates.h"
 
-#include "battle/effects/DamageNumber.h"
+#include "units/effects/DamageNumber.h"
 #include "content/EffectLooks.h"
 #include "engine/Animator.h"
 #include "engine/Widgets.h"

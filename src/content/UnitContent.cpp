@@ -1,3 +1,4 @@
+#include "abilities/AllKinds.h"
 #include "content/UnitContent.h"
 
 #include <algorithm>

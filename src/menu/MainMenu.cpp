@@ -79,6 +79,17 @@ void MainMenu::InstSound(const AudioClip& sound) {
     world().audio.Backend().Play(sound.name, volume, false, this);
 }
 
+void MainMenu::InstSound(MenuSound sound) {
+    switch (sound) {
+        case MenuSound::click: return InstSound(clickSnd);
+        case MenuSound::windowOpen: return InstSound(windowOpenSnd);
+        case MenuSound::windowClose: return InstSound(windowCloseSnd);
+        case MenuSound::startBattle: return InstSound(startBattleSnd);
+        case MenuSound::levelWin: return InstSound(levelWinSnd);
+        case MenuSound::levelLose: return InstSound(levelLoseSnd);
+    }
+}
+
 void MainMenu::InstMusicMenu() {
     if (!music || mainThemeMenu.empty()) return;
     music->clip = mainThemeMenu[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(mainThemeMenu.size())))];
@@ -109,6 +120,30 @@ void MainMenu::SetupPrisonCounters() {
     const std::string total = std::to_string(levelPrison);
     if (prisonCountMain) prisonCountMain->text = done + " / " + total;
     if (prisonCount) prisonCount->text = "Completed levels: " + done + " / " + total;
+}
+
+// ---- the mode buttons
+
+int MainMenu::LevelForOpen(MenuButton button) const {
+    switch (button) {
+        case MenuButton::arena:
+        case MenuButton::ranking: return levelForOpenArena;
+        case MenuButton::prison: return levelForOpenPrison;
+        case MenuButton::missions: return levelForOpenMissions;
+        case MenuButton::roulette: return levelForOpenRoulette;
+    }
+    return 0;
+}
+
+SceneObject* MainMenu::Button(MenuButton button) const {
+    switch (button) {
+        case MenuButton::arena: return btnArena;
+        case MenuButton::ranking: return btnRanking;
+        case MenuButton::prison: return btnPrison;
+        case MenuButton::missions: return btnMissions;
+        case MenuButton::roulette: return btnRoulette;
+    }
+    return nullptr;
 }
 
 void MainMenu::ClearMemory() { world().resources.ReleaseUnused(); }

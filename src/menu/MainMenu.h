@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/MenuLink.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
@@ -14,8 +15,9 @@ class PreferenceStore;
 struct Services;
 
 // The menu controller: one per scene. Holds the game-mode flags and the shared menu
-// services that the battle uses. The feature operations are added by their own files.
-class MainMenu : public ComponentOf<MainMenu> {
+// services that the battle uses (the battle sees them as a MenuLink). The feature operations
+// are added by their own files.
+class MainMenu : public ComponentOf<MainMenu>, public MenuLink {
 public:
     MainMenu();
 
@@ -25,20 +27,34 @@ public:
     void OpenWindow(SceneObject* window);
     void CloseWindow(SceneObject* window);
     void InstSound(const AudioClip& sound);
-    void InstMusicMenu();
-    void InstMusicLevel();
+    void InstSound(MenuSound sound) override;
+    void InstMusicMenu() override;
+    void InstMusicLevel() override;
     void SetupGoldAndCrystal();
-    void ClearMemory();
-    void OpenTutors(int valueTutor);
-    void CloseTutors();
-    void OpenPrivacy();
+    void ClearMemory() override;
+    void OpenTutors(int valueTutor) override;
+    void CloseTutors() override;
+    void OpenPrivacy() override;
 
     // ---- hooks of the feature windows the battle touches
-    void NewValueMissions(int countMission, int valueMission);
-    void OpenFreeDoubleReward();
-    void OpenHeroes();
+    void NewValueMissions(int countMission, int valueMission) override;
+    void OpenFreeDoubleReward() override;
+    void OpenHeroes() override;
     // Writes the two prison counters from LevelPrison and levelPrison.
-    void SetupPrisonCounters();
+    void SetupPrisonCounters() override;
+
+    // ---- the rest of what the battle sees (battle/MenuLink.h)
+    bool IsArena() const override { return isArena; }
+    bool IsPrison() const override { return isPrison; }
+    bool IsBot() const override { return isBot; }
+    void SetArena(bool on) override { isArena = on; }
+    void SetPrison(bool on) override { isPrison = on; }
+    void SetBot(bool on) override { isBot = on; }
+    int ForLevel() const override { return forLevel; }
+    int LevelForOpen(MenuButton button) const override;
+    Transform* Canvas() const override { return canvas; }
+    SceneObject* WindowLoading() const override { return windowLoading; }
+    SceneObject* Button(MenuButton button) const override;
 
     // ---- game modes
     bool isArena = false;

@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
+#include "units/BattleContext.h"
 #include "units/HeroLogic.h"
+#include "units/SideLife.h"
 #include "units/UnitMath.h"
 
 namespace tf {
@@ -12,11 +13,6 @@ namespace tf {
 namespace {
 float Fill(int life, int start) { return start != 0 ? static_cast<float>(life) / static_cast<float>(start) : 0.f; }
 
-void AddToSide(int& life, int start, Label* label, Picture* bar, int add) {
-    life = std::min(life + add, start);
-    if (label) label->text = std::to_string(life);
-    if (bar) bar->fillAmount = Fill(life, start);
-}
 }  // namespace
 
 // Healing never revives: a unit at 0 life gains nothing, nor does one at full life; both
@@ -30,11 +26,8 @@ void HeroLogic::GetHealth(float damage) {
         const int gained = std::max(0, std::min(n, allLife - before));
         if (battle) {
             const std::string& tag = gameObject().tag;
-            if (tag == "Hero")
-                AddToSide(battle->lifeHero, battle->allHeroLife, battle->allLifeHero, battle->allLifeHeroImg, gained);
-            else if (tag == "Enemy")
-                AddToSide(battle->lifeEnemy, battle->allEnemyLife, battle->allLifeEnemy, battle->allLifeEnemyImg,
-                          gained);
+            if (tag == "Hero") battle->SideLifeOf(Person::hero).Gain(gained);
+            else if (tag == "Enemy") battle->SideLifeOf(Person::enemy).Gain(gained);
         }
         if (imgLife) imgLife->fillAmount = std::min(1.f, Fill(curLife, allLife));
     }

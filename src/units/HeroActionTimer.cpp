@@ -1,5 +1,5 @@
-#include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleContext.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 
@@ -17,7 +17,7 @@ Routine HeroLogic::StartBattle() {
             curAbilityDelay += 0.1f;
             curAttackDelay += 0.1f;
         }
-        if (battle && battle->roundIsTrue && !nowIsStun) {
+        if (battle && battle->RoundIsRunning() && !nowIsStun) {
             if (curAbilityDelay >= abilityDelay && isCanAttackCast) {
                 StartRoutine(UseAbility());
             } else if (isCanAttackCast && curAttackDelay >= attackDelay && !isDamage) {
@@ -128,7 +128,7 @@ Routine HeroLogic::StartIdle() {
 }
 
 void HeroLogic::LateUpdate() {
-    if (!battle || !battle->isBattleStart || !cam || !transformCached) return;
+    if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
     const Screen& screen = world().screen;
     screenPos = cam->WorldToScreenPoint(transform().position());
     Vec3 p = transform().position();

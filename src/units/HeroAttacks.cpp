@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleContext.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 #include "units/ProjectileLogic.h"
@@ -73,11 +73,7 @@ Routine HeroLogic::UseDistanceAttack() {
     ProjectileLogic& shot =
         SpawnProjectile(*this, transform().position() + Vec3{0, 1, 0}, transform().localEulerAngles);
     shot.transform().localScale = {0.6f, 0.6f, 0.6f};
-    if (battle) {
-        ObjectRef ref(&shot.gameObject());
-        if (std::find(battle->allFlyWeapons.begin(), battle->allFlyWeapons.end(), ref) == battle->allFlyWeapons.end())
-            battle->allFlyWeapons.push_back(ref);
-    }
+    if (battle) battle->KeepFlyWeapon(shot.gameObject());
     shot.hero = this;
     const bool left = transform().position().x > t->transform().position().x;
     shot.transform().localEulerAngles = left ? Vec3{0, 180, 0} : Vec3{0, 0, 0};

@@ -1,20 +1,16 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
+#include "units/BattleContext.h"
 #include "units/HeroLogic.h"
+#include "units/SideLife.h"
 #include "units/UnitMath.h"
 
 namespace tf {
 
 namespace {
-
-void ShowSide(int life, int start, Label* label, Picture* bar) {
-    if (label) label->text = std::to_string(life);
-    if (bar) bar->fillAmount = start != 0 ? static_cast<float>(life) / static_cast<float>(start) : 0.f;
-}
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T* u) {
@@ -32,13 +28,8 @@ bool CanReflectOnto(const HeroLogic* attacker) {
 void HeroLogic::ApplySideTotals(int d) {
     if (!battle) return;
     const std::string& tag = gameObject().tag;
-    if (tag == "Hero") {
-        battle->lifeHero = std::max(0, battle->lifeHero - d);
-        ShowSide(battle->lifeHero, battle->allHeroLife, battle->allLifeHero, battle->allLifeHeroImg);
-    } else if (tag == "Enemy") {
-        battle->lifeEnemy = std::max(0, battle->lifeEnemy - d);
-        ShowSide(battle->lifeEnemy, battle->allEnemyLife, battle->allLifeEnemy, battle->allLifeEnemyImg);
-    }
+    if (tag == "Hero") battle->SideLifeOf(Person::hero).Lose(d);
+    else if (tag == "Enemy") battle->SideLifeOf(Person::enemy).Lose(d);
 }
 
 void HeroLogic::GetDamage(float damage, HeroLogic* fromWhoDamage) {
@@ -84,27 +75,7 @@ void HeroLogic::GetDamage(float damage, HeroLogic* fromWhoDamage) {
 }
 
 void HeroLogic::Death() {
-    if (battle) {
-        auto& enemies = battle->allEnemies;
-        if (std::find(enemies.begin(), enemies.end(), this) != enemies.end()) std::erase(enemies, this);
-        else std::erase(battle->allHeroes, this);
-
-        bool anyEnemy = false, anyHero = false;
-        for (const auto* list : {&battle->allEnemies, &battle->allHeroes})
-            for (HeroLogic* u : *list) {
-                if (!u) continue;
-                anyEnemy = anyEnemy || u->gameObject().tag == "Enemy";
-                anyHero = anyHero || u->gameObject().tag == "Hero";
-            }
-        if (!anyEnemy && anyHero && !battle->isWinOrLose) {
-            battle->isWinOrLose = true;
-            battle->RoundWin();
-        }
-        if (!anyHero && anyEnemy && !battle->isWinOrLose) {
-            battle->isWinOrLose = true;
-            battle->RoundLose();
-        }
-    }
+    if (battle) battle->ReportDeath(*this);
     if (canvasLife) canvasLife->SetActive(false);
     if (canvasTime) canvasTime->SetActive(false);
     if (BattleObserver* o = Observer()) o->OnDeath(*this);
@@ -123,8 +94,8 @@ Routine HeroLogic::Die() {
     co_await Wait(0.6);
 
     if (battle) {
-        if (isCanRessurected) AddOnce(heroSide == Person::enemy ? battle->allDieEnemies : battle->allDieHeroes, this);
-        if (isCanBeSkeleton) AddOnce(battle->allDiePersons, this);
+        if (isCanRessurected) AddOnce(battle->AllDieOfSide(heroSide), this);
+        if (isCanBeSkeleton) AddOnce(battle->AllDiePersons(), this);
     }
     gameObject().SetActive(false);
 }

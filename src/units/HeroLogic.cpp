@@ -1,6 +1,6 @@
 #include "units/HeroLogic.h"
 
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "units/UnitKinds.h"
 
 namespace tf {
@@ -14,6 +14,6 @@ float HeroLogic::DistanceTo(const HeroLogic& other) const {
     return Distance2D(transform().position(), other.transform().position());
 }
 
-BattleObserver* HeroLogic::Observer() const { return battle ? battle->observer : nullptr; }
+BattleObserver* HeroLogic::Observer() const { return battle ? battle->Observer() : nullptr; }
 
 }  // namespace tf

@@ -14,7 +14,7 @@
 
 namespace tf {
 
-class BattleLogic;
+class BattleContext;
 class BattleObserver;
 struct FieldInfo;
 
@@ -195,7 +195,7 @@ public:
     bool isLife = true;
     std::vector<HeroLogic*> allHeroes;   // own side, this unit included
     std::vector<HeroLogic*> allEnemies;  // the opposing side
-    BattleLogic* battle = nullptr;
+    BattleContext* battle = nullptr;  // the round the unit fights in (units/BattleContext.h)
     float step = 0;
     SceneObject* canvasLife = nullptr;
     SceneObject* canvasTime = nullptr;

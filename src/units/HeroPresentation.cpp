@@ -1,4 +1,4 @@
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 
@@ -24,7 +24,7 @@ Routine HeroLogic::StartAnimation() {
 }
 
 Routine HeroLogic::StartIdleAnimation() {
-    while (!(battle && battle->roundIsTrue)) {
+    while (!(battle && battle->RoundIsRunning())) {
         const int r = world().random.Range(0, 100);
         if (anim) anim->Play(r < 90 ? AnimState::idle : AnimState::idleBlinking);
         const float s = anim ? anim->speed : 1.f;

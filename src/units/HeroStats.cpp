@@ -1,8 +1,7 @@
 #include <string>
 
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "profile/SaveKeys.h"
@@ -13,8 +12,8 @@ namespace tf {
 
 namespace {
 
-PreferenceStore* PrefsOf(const BattleLogic* battle) {
-    return battle && battle->services ? battle->services->prefs : nullptr;
+PreferenceStore* PrefsOf(const BattleContext* battle) {
+    return battle ? battle->Store() : nullptr;
 }
 
 int ReadInt(const PreferenceStore* p, const IntKey& k) { return p ? Read(*p, k) : k.absent; }
@@ -120,7 +119,7 @@ void HeroLogic::SetupStartLife() {
     if (attackDistance <= 4) attackDistance = 4;
     if (abilityDistance <= 4) abilityDistance = 4;
 
-    const bool isBot = battle && battle->menu && battle->menu->isBot;
+    const bool isBot = battle && battle->IsBot();
     if (ReadInt(prefs, SaveKeys::isTutorEnd) == 1 && !isBot) {
         abilityDelay += 1;
         attackDelay += 1;

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BattleLogic.h"
-#include "battle/effects/DamageNumber.h"
-#include "battle/effects/DestroyAfterTime.h"
-#include "battle/effects/ObjectPool.h"
+#include "units/BattleContext.h"
+#include "units/effects/DamageNumber.h"
+#include "units/effects/DestroyAfterTime.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/World.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -43,11 +43,7 @@ Routine HeroLogic::DamageNumber(HeroLogic* target, Color colorDamage, std::strin
     SceneObject& number = ObjectPool::Spawn(world(), ObjectPool::Of(battle), *damageNumberTemplate,
                                             target->damagePos->position(), target->transform().localEulerAngles);
     tempDamage = &number;
-    if (battle) {
-        const ObjectRef ref(&number);
-        auto& list = battle->allDamageNumber;
-        if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
-    }
+    if (battle) battle->KeepDamageNumber(number);
     number.SetParent(target->canvasLife);
     number.transform.localPosition = target->damagePos->localPosition;
     number.transform.localPosition.x += world().random.Range(-0.5f, 0.5f);
@@ -66,7 +62,7 @@ Routine HeroLogic::DamageNumber(HeroLogic* target, Color colorDamage, std::strin
 
 // Sounds play from a pooled player at the unit and run to their end even if the unit dies.
 void HeroLogic::InstSound(const AudioClip& sound) {
-    const PreferenceStore* prefs = battle && battle->services ? battle->services->prefs : nullptr;
+    const PreferenceStore* prefs = battle ? battle->Store() : nullptr;
     const float volume = prefs ? Read(*prefs, SaveKeys::Sound) : 1.f;
     if (!audioTemplate) {
         // No sound-player template on this unit: play straight through the engine.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/BattleObserver.h"
-#include "battle/effects/ObjectPool.h"
+#include "units/BattleObserver.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/World.h"
 #include "units/HeroFields.h"
 #include "units/HeroLogic.h"

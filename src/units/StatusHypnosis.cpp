@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "units/HeroLogic.h"
 
 namespace tf {

@@ -1,4 +1,4 @@
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 

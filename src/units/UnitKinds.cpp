@@ -7,10 +7,6 @@
 
 namespace tf {
 
-#define UNIT_KIND(Kind) void UnitKindAnchor_##Kind();
-#include "units/UnitKindList.inc"
-#undef UNIT_KIND
-
 namespace {
 // Built on first use, so registrations from other files' static objects find it ready.
 std::map<std::string, UnitFactory, std::less<>>& Table() {
@@ -33,12 +29,6 @@ std::vector<std::string> UnitKinds::Names() {
     std::vector<std::string> names;
     for (const auto& [name, f] : Table()) names.push_back(name);
     return names;
-}
-
-void RegisterAllKinds() {
-#define UNIT_KIND(Kind) UnitKindAnchor_##Kind();
-#include "units/UnitKindList.inc"
-#undef UNIT_KIND
 }
 
 }  // namespace tf

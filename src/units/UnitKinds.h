@@ -24,11 +24,6 @@ std::vector<std::string> Names();  // sorted
 
 }  // namespace UnitKinds
 
-// Registers every kind listed in units/UnitKindList.inc. Static registration objects do
-// the same at start-up, but a static library drops object files nobody refers to; this
-// call refers to each kind's anchor, so call it once before building templates.
-void RegisterAllKinds();
-
 struct UnitKindRegistration {
     UnitKindRegistration(std::string_view name, UnitFactory factory) { UnitKinds::Register(name, factory); }
 };
@@ -41,7 +36,7 @@ HeroLogic& AddUnitKind(SceneObject& object) {
 }  // namespace tf
 
 // In the kind's own .cpp, at namespace tf scope:  TENFOLD_UNIT_KIND(Hero_Cold)
-// and one line UNIT_KIND(Hero_Cold) in units/UnitKindList.inc.
+// and one line UNIT_KIND(Hero_Cold) in abilities/AbilityKindList.inc (abilities/AllKinds.cpp).
 #define TENFOLD_UNIT_KIND(Kind)                                                                \
     void UnitKindAnchor_##Kind() { ::tf::UnitKinds::Register(#Kind, &::tf::AddUnitKind<Kind>); } \
     namespace {                                                                                \

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "units/ProjectileLogic.h"
 #include "units/UnitFixture.h"
 

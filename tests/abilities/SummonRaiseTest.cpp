@@ -56,8 +56,8 @@ TEST_F(SummonRaise, DemonsScaleAfterTheirSetUpAndJoinTheCastersSide) {
         std::vector<HeroLogic*>& side = c.hero ? battle->allHeroes : battle->allEnemies;
         for (int i = 0; i < 8; ++i) {
             const std::size_t before = side.size();
-            const int total = c.hero ? battle->lifeHero : battle->lifeEnemy;
-            const int maximum = c.hero ? battle->allHeroLife : battle->allEnemyLife;
+            const int total = c.hero ? battle->heroLife.total : battle->enemyLife.total;
+            const int maximum = c.hero ? battle->heroLife.maximum : battle->enemyLife.maximum;
             Cast(caster, 1);
             EXPECT_EQ(caster.curAbilityDelay, 0.f);
             world.RunFor(0.55);
@@ -73,8 +73,8 @@ TEST_F(SummonRaise, DemonsScaleAfterTheirSetUpAndJoinTheCastersSide) {
             EXPECT_EQ(demon->gameObject().tag, c.hero ? "Hero" : "Enemy");
             EXPECT_EQ(demon->heroSide, caster.heroSide);
             EXPECT_EQ(demon->imgLife->color, c.hero ? kind.tempColorLifeHero : kind.tempColorLifeEnemy);
-            EXPECT_EQ((c.hero ? battle->lifeHero : battle->lifeEnemy), total + c.allLife);
-            EXPECT_EQ((c.hero ? battle->allHeroLife : battle->allEnemyLife), maximum + c.allLife);
+            EXPECT_EQ((c.hero ? battle->heroLife.total : battle->enemyLife.total), total + c.allLife);
+            EXPECT_EQ((c.hero ? battle->heroLife.maximum : battle->enemyLife.maximum), maximum + c.allLife);
             EXPECT_TRUE(Has(caster.allHeroes, demon) && Has(demon->allHeroes, demon));
             EXPECT_TRUE(Has(foe.allEnemies, demon) && Has(demon->allEnemies, &foe));
             world.RunFor(caster.abilityTime);
@@ -97,7 +97,7 @@ TEST_F(SummonRaise, ASkeletonNeedsASecondBodyStillListed) {
         battle->allDiePersons =
             bodies == 1 ? std::vector<HeroLogic*>{&first} : std::vector<HeroLogic*>{&first, &second};
         Link();
-        const int life = battle->lifeHero;
+        const int life = battle->heroLife.total;
         world.random.Script({0});  // the first body
         Cast(caster, 1);
         EXPECT_EQ(caster.curAbilityDelay, 0.f);
@@ -105,14 +105,14 @@ TEST_F(SummonRaise, ASkeletonNeedsASecondBodyStillListed) {
         world.RunFor(0.55);
         if (bodies == 1) {
             EXPECT_EQ(battle->allHeroes.size(), 1u);  // the caster alone
-            EXPECT_EQ(battle->lifeHero, life);
+            EXPECT_EQ(battle->heroLife.total, life);
         } else {
             ASSERT_EQ(battle->allHeroes.size(), 2u);
             HeroLogic* skeleton = battle->allHeroes.back();
             EXPECT_FLOAT_EQ(skeleton->transform().position().x, 5);
             EXPECT_FLOAT_EQ(skeleton->transform().position().y, 1);
             EXPECT_EQ(battle->allDiePersons, std::vector<HeroLogic*>{&second});
-            EXPECT_EQ(battle->lifeHero, life + 50);
+            EXPECT_EQ(battle->heroLife.total, life + 50);
         }
         ASSERT_FALSE(events.casts.empty());
         EXPECT_EQ(events.casts.back().kind, "Hero_CreateSkeleton");
@@ -149,7 +149,7 @@ TEST_F(SummonRaise, ARaisedHeroComesBackFreshUnderAMarkedName) {
     battle->allDieHeroes = {&fallen};
     battle->allDiePersons = {&fallen};
     Link();
-    const int life = battle->lifeHero;
+    const int life = battle->heroLife.total;
     Cast(caster);
     auto& kind = static_cast<Hero_BackToLife&>(caster);
     ASSERT_TRUE(kind.tempHero);
@@ -168,7 +168,7 @@ TEST_F(SummonRaise, ARaisedHeroComesBackFreshUnderAMarkedName) {
     EXPECT_EQ(raised.countHero, 3);
     EXPECT_FLOAT_EQ(raisedObject.transform.localScale.x, 0.6f);
     EXPECT_TRUE(Has(battle->allHeroes, &raised) && Has(caster.allHeroes, &raised));
-    EXPECT_EQ(battle->lifeHero, life + raised.allLife);
+    EXPECT_EQ(battle->heroLife.total, life + raised.allLife);
 }
 
 TEST_F(SummonRaise, ABodyWithoutAHeroTemplateLeavesItsListsAndTheCastEnds) {

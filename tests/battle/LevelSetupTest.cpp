@@ -66,8 +66,8 @@ TEST_F(LevelSetupTest, FirstTutorialBattle) {
     EXPECT_EQ(enemy->curLife, full->allLife / 2);
     EXPECT_EQ(enemy->attackDamageMax, full->attackDamageMax / 2);
     EXPECT_EQ(enemy->abilityDamage, full->abilityDamage / 2);
-    EXPECT_EQ(battle->lifeEnemy, enemy->allLife);
-    EXPECT_EQ(battle->allLifeEnemy->text, std::to_string(enemy->allLife));
+    EXPECT_EQ(battle->enemyLife.total, enemy->allLife);
+    EXPECT_EQ(battle->enemyLife.label->text, std::to_string(enemy->allLife));
 }
 
 TEST_F(LevelSetupTest, SquadStandsAtItsSavedPlacesAndEverySideIsLinked) {
@@ -82,7 +82,7 @@ TEST_F(LevelSetupTest, SquadStandsAtItsSavedPlacesAndEverySideIsLinked) {
     EXPECT_EQ(second->gameObject().tag, "Hero");
     EXPECT_EQ(second->startPosition, (Vec2{-2.5f, 1.5f}));
     EXPECT_EQ(second->gameObject().transform.localScale, (Vec3{0.6f, 0.6f, 0.6f}));
-    EXPECT_EQ(battle->lifeHero, battle->allHeroes[0]->allLife + second->allLife);
+    EXPECT_EQ(battle->heroLife.total, battle->allHeroes[0]->allLife + second->allLife);
     for (HeroLogic* h : battle->allHeroes) {
         EXPECT_EQ(h->allHeroes, battle->allHeroes);
         EXPECT_EQ(h->allEnemies, battle->allEnemies);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "battle/BattleLogic.h"
-#include "battle/effects/DamageNumber.h"
-#include "battle/effects/DestroyAfterTime.h"
+#include "units/effects/DamageNumber.h"
+#include "units/effects/DestroyAfterTime.h"
 #include "battle/effects/FPSDisplay3D.h"
 #include "battle/effects/FlyCrystall.h"
 #include "battle/effects/HeroInformation.h"
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
 #include "platform/TestServices.h"

@@ -1,5 +1,5 @@
 #include "BattleFixture.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 
 namespace tf::battletest {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(RoundTest, CampaignWinRaisesLevelAndTheCounters) {
     EXPECT_EQ(Read(prefs(), WinStreak), 1);
     EXPECT_EQ(Read(prefs(), LoseStreak), 0);
     EXPECT_EQ(Read(prefs(), NewSetupEnemies), 3);
-    EXPECT_EQ(battle->allLifeEnemy->text, "0");
+    EXPECT_EQ(battle->enemyLife.label->text, "0");
 }
 
 TEST_F(RoundTest, PrisonWinRaisesLevelPrisonOnly) {

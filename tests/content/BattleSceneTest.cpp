@@ -41,8 +41,8 @@ TEST_F(SceneBuilder, ControllerAndMenuCarryEveryReferenceTheRoundNeeds) {
         EXPECT_FALSE(w->activeSelf());
     }
     const void* refs[] = {b.canvasLevel, b.startBattleBtn, b.timeBattleBtn, b.timeBattle, b.nextRound,
-                          b.repeatRound, b.settingsRound, b.rewardButtonAd_1, b.rewardButtonAd_2, b.allLifeHero,
-                          b.allLifeEnemy, b.allLifeHeroImg, b.allLifeEnemyImg, b.nameEnemy, b.nameHero,
+                          b.repeatRound, b.settingsRound, b.rewardButtonAd_1, b.rewardButtonAd_2, b.heroLife.label,
+                          b.enemyLife.label, b.heroLife.bar, b.enemyLife.bar, b.nameEnemy, b.nameHero,
                           b.roundInSettings, b.backgroundBackDecor, b.backgroundGroundDecor, b.rewardGold_win,
                           b.rewardGold_lose, b.rewardCrystal_win, b.rewardCrystalObject_win, b.rewardHero,
                           b.rewardItem, b.heroBackground, b.heroIcon, b.itemBackground, b.itemIcon, b.itemBorder,
@@ -94,7 +94,7 @@ TEST(ShippedScene, EveryModeSetsUpAndFightsToADecision) {
         scene.menu->isArena = mode.arena;
         scene.menu->isPrison = mode.prison;
         battle.SetupLevel();
-        ASSERT_TRUE(world.RunUntil([&] { return battle.menu->canvas->GetChild(0).localScale.x == 0; }, 10));
+        ASSERT_TRUE(world.RunUntil([&] { return battle.menu->Canvas()->GetChild(0).localScale.x == 0; }, 10));
         EXPECT_EQ(battle.allHeroes.size(), 2u);
         EXPECT_FALSE(battle.allEnemies.empty());
         battle.StartBattle();

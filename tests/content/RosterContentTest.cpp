@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "abilities/AllKinds.h"
 #include "abilities/Hero_CreateDemon.h"
 #include "abilities/Hero_CreateSkeleton.h"
 #include "abilities/Hero_Provocation.h"

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/AllKinds.h"
 #include "platform/TempDir.h"
 #include "units/UnitKinds.h"
 

@@ -47,13 +47,13 @@ TEST_F(UnitHealing, HealsWholePointsShowsTheRoundedAmountAndNeverRevives) {
         u.damageNumberTemplate = &numberTemplate;
         u.curLife = c.life;
         u.isLife = c.life > 0;
-        battle->lifeHero = c.sideBefore;
+        battle->heroLife.total = c.sideBefore;
 
         u.GetHealth(c.amount);
         EXPECT_EQ(u.curLife, c.lifeAfter);
-        EXPECT_EQ(battle->lifeHero, c.sideAfter);
+        EXPECT_EQ(battle->heroLife.total, c.sideAfter);
         if (c.life > 0 && c.life < 100) {
-            EXPECT_EQ(battle->allLifeHero->text, std::to_string(c.sideAfter));
+            EXPECT_EQ(battle->heroLife.label->text, std::to_string(c.sideAfter));
         }
         EXPECT_EQ(u.isDamage, c.hurt);
         ASSERT_FALSE(healObserver.heals.empty());
@@ -88,7 +88,7 @@ TEST_F(UnitHealing, RegenerationAddsQuietlyAndARaisedUnitFallsAgainOnce) {
         world.RunFrames(1);
         EXPECT_EQ(u.curLife, c.after);
     }
-    EXPECT_EQ(battle->lifeHero, 300);
+    EXPECT_EQ(battle->heroLife.total, 300);
     world.RunFor(0.2);
     EXPECT_FALSE(u.tempDamage);
     EXPECT_FALSE(u.isDamage);

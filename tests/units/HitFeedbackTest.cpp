@@ -1,4 +1,4 @@
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "units/UnitFixture.h"
 
 namespace tf::test {

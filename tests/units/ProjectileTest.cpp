@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "units/ProjectileLogic.h"
 #include "units/UnitFixture.h"
 

@@ -37,7 +37,7 @@ TEST_F(UnitDamage, StatusesMultiplyTheHitInOrderAndRoundHalfToEven) {
         observer.hits.clear();
         u.GetDamage(c.hit, &attacker);
         EXPECT_EQ(u.curLife, 1000 - c.taken);
-        EXPECT_EQ(battle->lifeEnemy, battle->allEnemyLife - c.taken);
+        EXPECT_EQ(battle->enemyLife.total, battle->enemyLife.maximum - c.taken);
         ASSERT_EQ(observer.hits.size(), 1u);
         EXPECT_EQ(observer.hits[0].visible, c.visible);
         EXPECT_EQ(u.isDamage || !c.visible, true);  // a visible hit starts the hurt reaction
@@ -96,14 +96,14 @@ TEST_F(UnitDamage, LethalHitTakesExactlyTheRemainingLifeAndTheDeadAreListed) {
     enemy.GetDamage(30, &hero);
     EXPECT_EQ(enemy.curLife, 0);
     EXPECT_FALSE(enemy.isLife);
-    EXPECT_EQ(battle->lifeEnemy, 10);
+    EXPECT_EQ(battle->enemyLife.total, 10);
     EXPECT_EQ(battle->allEnemies, std::vector<HeroLogic*>{&other});
     EXPECT_EQ(hero.allEnemies, std::vector<HeroLogic*>{&other});  // no one targets the dying any more
     EXPECT_EQ(other.allHeroes, std::vector<HeroLogic*>{&other});
     EXPECT_TRUE(observer.rounds.empty());
 
     enemy.GetDamage(5, &hero);  // a second hit on the dying takes nothing and kills no one again
-    EXPECT_EQ(battle->lifeEnemy, 10);
+    EXPECT_EQ(battle->enemyLife.total, 10);
     EXPECT_EQ(observer.deaths.size(), 1u);
 
     EXPECT_TRUE(enemy.gameObject().activeSelf());

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "abilities/AllKinds.h"
 #include "battle/BattleLogic.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
@@ -63,10 +64,10 @@ protected:
         menu->services = &services.services;
         battle->menu = menu;
         menu->startBattleLogic = battle;
-        battle->allLifeHero = &world.Create("HeroLife", &root).AddComponent<Label>();
-        battle->allLifeEnemy = &world.Create("EnemyLife", &root).AddComponent<Label>();
-        battle->allLifeHeroImg = &world.Create("HeroBar", &root).AddComponent<Picture>();
-        battle->allLifeEnemyImg = &world.Create("EnemyBar", &root).AddComponent<Picture>();
+        battle->heroLife.label = &world.Create("HeroLife", &root).AddComponent<Label>();
+        battle->enemyLife.label = &world.Create("EnemyLife", &root).AddComponent<Label>();
+        battle->heroLife.bar = &world.Create("HeroBar", &root).AddComponent<Picture>();
+        battle->enemyLife.bar = &world.Create("EnemyBar", &root).AddComponent<Picture>();
     }
 
     PreferenceStore& prefs() { return services.prefs; }
@@ -102,17 +103,17 @@ protected:
 
     // Fills every unit's side lists and the side totals, as the level set-up does.
     void Link() {
-        battle->lifeHero = battle->allHeroLife = 0;
-        battle->lifeEnemy = battle->allEnemyLife = 0;
+        battle->heroLife.total = battle->heroLife.maximum = 0;
+        battle->enemyLife.total = battle->enemyLife.maximum = 0;
         for (HeroLogic* u : battle->allHeroes) {
             u->allHeroes = battle->allHeroes;
             u->allEnemies = battle->allEnemies;
-            battle->lifeHero = battle->allHeroLife += u->curLife;
+            battle->heroLife.total = battle->heroLife.maximum += u->curLife;
         }
         for (HeroLogic* u : battle->allEnemies) {
             u->allHeroes = battle->allEnemies;
             u->allEnemies = battle->allHeroes;
-            battle->lifeEnemy = battle->allEnemyLife += u->curLife;
+            battle->enemyLife.total = battle->enemyLife.maximum += u->curLife;
         }
     }
 

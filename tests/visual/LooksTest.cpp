@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "abilities/AllKinds.h"
 #include "content/Backgrounds.h"
 #include "content/EffectLooks.h"
 #include "content/SceneValues.h"

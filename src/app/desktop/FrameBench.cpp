@@ -77,10 +77,9 @@ void FillEnemies(World& world, BattleLogic& b) {
     }
     b.LinkUnits();
     for (HeroLogic* u : added) u->SetupLevels(b.colorLifeEnemy, b.colorBackLifeEnemy);
-    b.lifeEnemy = 0;
-    for (HeroLogic* u : b.allEnemies) b.lifeEnemy += u->allLife;
-    b.allEnemyLife = b.lifeEnemy;
-    if (b.allLifeEnemy) b.allLifeEnemy->text = std::to_string(b.lifeEnemy);
+    int lifeEnemy = 0;
+    for (HeroLogic* u : b.allEnemies) lifeEnemy += u->allLife;
+    b.enemyLife.Reset(lifeEnemy);
 }
 
 bool Placing(const BattleLogic& b, const MainMenu& m) {

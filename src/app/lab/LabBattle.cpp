@@ -240,16 +240,12 @@ private:
             if (std::string e = Apply(*unit, *u); !e.empty()) return e;
         }
 
-        b.lifeHero = 0;
-        for (HeroLogic* unit : b.allHeroes) b.lifeHero += unit->allLife;
-        b.lifeEnemy = 0;
-        for (HeroLogic* unit : b.allEnemies) b.lifeEnemy += unit->allLife;
-        b.allHeroLife = b.lifeHero;
-        b.allEnemyLife = b.lifeEnemy;
-        if (b.allLifeHero) b.allLifeHero->text = std::to_string(b.lifeHero);
-        if (b.allLifeEnemy) b.allLifeEnemy->text = std::to_string(b.lifeEnemy);
-        if (b.allLifeHeroImg) b.allLifeHeroImg->fillAmount = 1;
-        if (b.allLifeEnemyImg) b.allLifeEnemyImg->fillAmount = 1;
+        int lifeHero = 0;
+        for (HeroLogic* unit : b.allHeroes) lifeHero += unit->allLife;
+        int lifeEnemy = 0;
+        for (HeroLogic* unit : b.allEnemies) lifeEnemy += unit->allLife;
+        b.heroLife.Reset(lifeHero);
+        b.enemyLife.Reset(lifeEnemy);
         b.allDiePersons.clear();
         b.allDieHeroes.clear();
         b.allDieEnemies.clear();

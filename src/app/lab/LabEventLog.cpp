@@ -169,8 +169,8 @@ void LabEventLog::OnDamage(const HeroLogic& unit, const HeroLogic* from, int amo
         .Int("amount", amount)
         .Bool("visible", visible)
         .Int("life", unit.curLife)
-        .Int("lifeHero", battle.lifeHero)
-        .Int("lifeEnemy", battle.lifeEnemy)
+        .Int("lifeHero", battle.heroLife.total)
+        .Int("lifeEnemy", battle.enemyLife.total)
         .End();
 }
 
@@ -264,8 +264,8 @@ void LabEventLog::End(const char* result, const MemoryPreferenceStore& before, c
     Event("end")
         .Text("result", result)
         .Raw("alive", aliveText)
-        .Int("lifeHero", battle.lifeHero)
-        .Int("lifeEnemy", battle.lifeEnemy)
+        .Int("lifeHero", battle.heroLife.total)
+        .Int("lifeEnemy", battle.enemyLife.total)
         .Raw("prefs", changed)
         .End();
     Flush();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/lab/LabJson.h"
-#include "battle/BattleObserver.h"
+#include "units/BattleObserver.h"
 
 namespace tf {
 class BattleLogic;

@@ -1,3 +1,4 @@
+#include "abilities/AllKinds.h"
 #include "app/lab/LabScenario.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/effects/RemapComponent.h"
+#include "units/effects/RemapComponent.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
 #include "units/UnitMath.h"

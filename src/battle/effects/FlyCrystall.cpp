@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/TweenHelpers.h"
 #include "engine/World.h"
 

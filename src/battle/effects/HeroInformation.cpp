@@ -1,6 +1,6 @@
 #include "battle/effects/HeroInformation.h"
 
-#include "battle/effects/RemapComponent.h"
+#include "units/effects/RemapComponent.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 

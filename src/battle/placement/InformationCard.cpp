@@ -78,7 +78,7 @@ SceneObject* Named(SceneObject* root, const char* name) { return root ? root->Fi
 }  // namespace
 
 MoveBeforeBattle& BuildPlacement(World& world, SceneObject& host, SceneObject& layer, BattleLogic& battle,
-                                 MainMenu& menu, Camera& camera) {
+                                 MenuLink& menu, Camera& camera) {
     MoveBeforeBattle& m = host.AddComponent<MoveBeforeBattle>();
     m.enabled = false;  // the level set-up enables it
     m.allCells = &battle;

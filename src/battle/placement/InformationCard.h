@@ -5,7 +5,7 @@ namespace tf {
 class World;
 class SceneObject;
 class BattleLogic;
-class MainMenu;
+class MenuLink;
 class MoveBeforeBattle;
 struct Camera;
 
@@ -25,6 +25,6 @@ inline constexpr const char* starEmpty = "Icons/StarEmpty";
 // ("Settings", "DoubleSpeed", "HeroesLife" under the battle canvas) to hide while the
 // card is open.
 MoveBeforeBattle& BuildPlacement(World& world, SceneObject& host, SceneObject& layer, BattleLogic& battle,
-                                 MainMenu& menu, Camera& camera);
+                                 MenuLink& menu, Camera& camera);
 
 }  // namespace tf

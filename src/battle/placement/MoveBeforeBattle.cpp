@@ -10,7 +10,6 @@
 #include "engine/Camera.h"
 #include "engine/TweenHelpers.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "profile/SaveKeys.h"
@@ -322,11 +321,11 @@ Routine MoveBeforeBattle::CloseWindowRoutine(SceneObject* window) {
 }
 
 void MoveBeforeBattle::Sound(bool open) {
-    if (menu) menu->InstSound(open ? menu->windowOpenSnd : menu->windowCloseSnd);
+    if (menu) menu->InstSound(open ? MenuSound::windowOpen : MenuSound::windowClose);
 }
 
 void MoveBeforeBattle::Click() {
-    if (menu) menu->InstSound(menu->clickSnd);
+    if (menu) menu->InstSound(MenuSound::click);
 }
 
 }  // namespace tf

@@ -11,7 +11,7 @@ namespace tf {
 
 class BattleLogic;
 class HeroLogic;
-class MainMenu;
+class MenuLink;
 class FloarDetection;
 struct Camera;
 
@@ -37,7 +37,7 @@ public:
     void RememberCamera();
 
     BattleLogic* allCells = nullptr;
-    MainMenu* menu = nullptr;
+    MenuLink* menu = nullptr;
     Camera* cam = nullptr;
     float camSize = 6;
     Vec3 startCameraPos{};

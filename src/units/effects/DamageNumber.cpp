@@ -1,7 +1,7 @@
-#include "battle/effects/DamageNumber.h"
+#include "units/effects/DamageNumber.h"
 
-#include "battle/effects/ObjectPool.h"
-#include "battle/effects/RemapComponent.h"
+#include "units/effects/ObjectPool.h"
+#include "units/effects/RemapComponent.h"
 #include "engine/SceneObject.h"
 #include "engine/TweenHelpers.h"
 #include "engine/Widgets.h"

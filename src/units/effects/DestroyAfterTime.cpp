@@ -1,6 +1,6 @@
-#include "battle/effects/DestroyAfterTime.h"
+#include "units/effects/DestroyAfterTime.h"
 
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 #include "engine/SceneObject.h"
 
 namespace tf {

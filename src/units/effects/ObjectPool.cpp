@@ -1,6 +1,6 @@
-#include "battle/effects/ObjectPool.h"
+#include "units/effects/ObjectPool.h"
 
-#include "battle/BattleLogic.h"
+#include "units/BattleContext.h"
 #include "engine/World.h"
 
 namespace tf {
@@ -29,7 +29,7 @@ void ObjectPool::Initialise() {
     if (initialised) return;
     initialised = true;
     battlePool = battle;
-    if (battlePool) battlePool->objectPool = this;
+    if (battlePool) battlePool->RegisterPool(*this);
     std::size_t total = 0;
     for (ObjectCache& cache : caches) {
         cache.objects.clear();
@@ -51,7 +51,7 @@ SceneObject& ObjectPool::MakeCopy(ObjectCache& cache, int index) {
     PooledObject* mark = o.GetComponent<PooledObject>();
     if (!mark) mark = &o.AddComponent<PooledObject>();
     mark->pool = this;
-    if (o.tag == "Ability" && battlePool) battlePool->tempPoolObjects.push_back(&o);
+    if (o.tag == "Ability" && battlePool) battlePool->KeepPoolObject(o);
     return o;
 }
 
@@ -128,6 +128,6 @@ void ObjectPool::Unspawn(SceneObject& objectToDestroy) {
     else objectToDestroy.world().Destroy(&objectToDestroy);
 }
 
-ObjectPool* ObjectPool::Of(const BattleLogic* battle) { return battle ? battle->objectPool.Get() : nullptr; }
+ObjectPool* ObjectPool::Of(const BattleContext* battle) { return battle ? battle->Pool() : nullptr; }
 
 }  // namespace tf

@@ -10,7 +10,7 @@
 
 namespace tf {
 
-class BattleLogic;
+class BattleContext;
 class ObjectPool;
 
 // Hidden ready-made copies of one template.
@@ -33,12 +33,12 @@ public:
 
 // Keeps hidden copies of effect, projectile, number, list-entry and sound-player
 // templates and hands them out instead of creating objects. One per scene: it registers
-// itself with the battle controller (`battle->pool`), through which units and menus
+// itself with the battle (`BattleContext::RegisterPool`), through which units and menus
 // reach it. Pooled copies live as long as the pool and are only shown and hidden.
 class ObjectPool : public ComponentOf<ObjectPool> {
 public:
-    BattleLogic* battlePool = nullptr;  // collects the pooled ability effects
-    BattleLogic* battle = nullptr;      // scene data, copied into battlePool at creation
+    BattleContext* battlePool = nullptr;  // collects the pooled ability effects
+    BattleContext* battle = nullptr;      // scene data, copied into battlePool at creation
     std::vector<ObjectCache> caches;    // scene data: one per pooled template
     std::unordered_map<uint64_t, bool> activeCachedObjects;  // every copy; true while handed out
 
@@ -54,8 +54,8 @@ public:
                               Vec3 rotation);
     // Hides a copy of a pool and records it as back; destroys any other object.
     static void Unspawn(SceneObject& objectToDestroy);
-    // The scene's pool as the battle controller knows it, or null.
-    static ObjectPool* Of(const BattleLogic* battle);
+    // The scene's pool as the battle knows it, or null.
+    static ObjectPool* Of(const BattleContext* battle);
 
     SceneObject& SpawnObject(const SceneObject& sourceTemplate, Vec3 position, Vec3 rotation);
     void UnspawnObject(SceneObject& objectToDestroy);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tf {
+
+// Registers the plain unit and every ability kind listed in abilities/AbilityKindList.inc.
+// Static registration objects do the same at start-up, but a static library drops object
+// files nobody refers to; this call refers to each kind's anchor, so call it once before
+// building templates.
+void RegisterAllKinds();
+
+}  // namespace tf

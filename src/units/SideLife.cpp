@@ -1,0 +1,41 @@
+#include "units/SideLife.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Widgets.h"
+
+namespace tf {
+
+float SideLife::Fill() const {
+    return maximum != 0 ? static_cast<float>(total) / static_cast<float>(maximum) : 0.f;
+}
+
+void SideLife::Show() const {
+    if (label) label->text = std::to_string(total);
+    if (bar) bar->fillAmount = Fill();
+}
+
+void SideLife::Lose(int d) {
+    total = std::max(0, total - d);
+    Show();
+}
+
+void SideLife::Gain(int d) {
+    total = std::min(total + d, maximum);
+    Show();
+}
+
+void SideLife::Join(int life) {
+    total += life;
+    maximum += life;
+    Show();
+}
+
+void SideLife::Reset(int life) {
+    total = maximum = life;
+    if (label) label->text = std::to_string(total);
+    if (bar) bar->fillAmount = 1;
+}
+
+}  // namespace tf

@@ -1,0 +1,60 @@
+// The folders of src/ include only folders of their own layer or below:
+// app -> content -> menu -> (modes, economy, roster, items) -> battle -> abilities -> units
+// -> profile -> platform -> engine. A lower layer that must call up declares an interface
+// of its own (units/BattleContext.h, battle/MenuLink.h) which the layer above implements.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Higher numbers are higher layers; folders on one step may include each other.
+const std::map<std::string, int>& Layers() {
+    static const std::map<std::string, int> layers{
+        {"engine", 0},  {"platform", 1}, {"profile", 2}, {"units", 3},  {"abilities", 4}, {"battle", 5},
+        {"modes", 6},   {"economy", 6},  {"roster", 6},  {"items", 6},  {"menu", 7},      {"content", 8},
+        {"app", 9},
+    };
+    return layers;
+}
+
+std::string TopFolder(const fs::path& relative) { return relative.begin()->string(); }
+
+TEST(Layers, NoFolderIncludesAFolderAboveIt) {
+    const fs::path src = fs::path(TENFOLD_SOURCE_DIR) / "src";
+    const std::regex include(R"(^\s*#\s*include\s*"([a-z]+)/)");
+    std::vector<std::string> wrong;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp" && ext != ".inc") continue;
+        const fs::path relative = fs::relative(entry.path(), src);
+        const auto from = Layers().find(TopFolder(relative));
+        if (from == Layers().end()) {
+            wrong.push_back(relative.string() + ": folder has no place in the layers");
+            continue;
+        }
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const auto to = Layers().find(m[1].str());
+            if (to != Layers().end() && to->second > from->second)
+                wrong.push_back(relative.string() + ":" + std::to_string(n) + " includes " + m[1].str() + "/");
+        }
+    }
+    EXPECT_GT(files, 100);
+    for (const std::string& w : wrong) ADD_FAILURE() << w;
+}
+
+}  // namespace

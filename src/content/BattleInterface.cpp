@@ -2,6 +2,7 @@
 
 #include "battle/BattleLogic.h"
 #include "content/SceneWidgets.h"
+#include "content/ui/WindowKit.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 
@@ -10,10 +11,9 @@ namespace {
 
 using Ui::Place;
 
-const Color kGold{1.f, 0.84f, 0.3f, 1};
-const Color kCrystal{0.55f, 0.85f, 1.f, 1};
-const Color kAction{0.25f, 0.62f, 0.32f, 1};
-const Color kVideo{0.78f, 0.45f, 0.15f, 1};
+const Color kGold = Ui::Look::gold;
+const Color kCrystal = Ui::Look::crystal;
+const Color kAction = Ui::Look::primary;
 
 // One side's title, life bar and life label at the top of the screen.
 void SidePanel(World& world, SceneObject& canvas, bool enemy, BattleLogic& battle) {
@@ -41,71 +41,87 @@ void SidePanel(World& world, SceneObject& canvas, bool enemy, BattleLogic& battl
 // A video button with the cool-down panel that covers it while its waiting period runs.
 SceneObject& VideoButton(World& world, SceneObject& panel, BattleLogic& battle, const char* name, Place place,
                          SceneObject*& coolDown) {
-    SceneObject& button = Ui::ButtonWith(world, panel, name, place, "x2 reward (video)",
-                                         [b = &battle] { b->TakeRewardAds(); }, kVideo);
+    SceneObject& button = Ui::KitButton(world, panel, name, place, "x2 reward (video)",
+                                        [b = &battle] { b->TakeRewardAds(); }, Ui::ButtonKind::video);
     SceneObject& cover = Ui::Node(world, button, "CoolDown", {{0.5f, 0.5f}, {0, 0}, place.size});
-    cover.AddComponent<Picture>().color = {0.1f, 0.1f, 0.12f, 0.85f};
-    Ui::Text(world, cover, "Time", {{0.5f, 0.5f}, {0, 0}, place.size}, "", 20);
+    auto& shade = cover.AddComponent<Picture>();
+    shade.color = {0.1f, 0.1f, 0.12f, 0.85f};
+    shade.cornerRadius = 14;
+    Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, 0}, place.size - Vec2{16, 8}}, "", 22);
     cover.SetActive(false);
     coolDown = &cover;
     return button;
 }
 
-void BuildWinWindow(World& world, SceneObject& layer, BattleLogic& battle, MainMenu& menu) {
-    SceneObject& window = Ui::Window(world, layer, "WindowWin", {660, 520}, "Victory!");
-    SceneObject& panel = Ui::PanelOf(window);
-    battle.rewardGold_win = &Ui::Text(world, panel, "Gold", {{0.3f, 1.f}, {0, -110}, {220, 40}}, "0", 30, kGold);
-    SceneObject& crystal = Ui::Node(world, panel, "CrystalReward", {{0.7f, 1.f}, {0, -110}, {220, 40}});
-    battle.rewardCrystal_win = &Ui::Text(world, crystal, "Crystal", {{0.5f, 0.5f}, {0, 0}, {220, 40}}, "0", 30,
-                                         kCrystal);
-    battle.rewardCrystalObject_win = &crystal;
+// The buttons along the bottom of a result window, and one of them.
+SceneObject& ResultButtons(World& world, SceneObject& panel) {
+    return Ui::Row(world, panel, "Buttons", {{0.5f, 0.f}, {0, 58}, {640, Ui::Look::buttonHeight}});
+}
+const Place kResultButton{{0.5f, 0.5f}, {0, 0}, {196, Ui::Look::buttonHeight}};
+const Place kAmount{{0.5f, 0.5f}, {0, 0}, {230, 58}};
 
-    SceneObject& hero = Ui::Node(world, panel, "HeroReward", {{0.3f, 0.5f}, {0, 10}, {150, 190}});
-    battle.heroBackground = &Ui::Image(world, hero, "Frame", {{0.5f, 0.5f}, {0, 0}, {150, 190}}, Color::White());
-    battle.heroIcon = &Ui::Image(world, hero, "Portrait", {{0.5f, 0.5f}, {0, 0}, {130, 170}}, Color::White());
+constexpr Vec2 kWinPanel{680, 500};
+constexpr Vec2 kLosePanel{680, 400};
+
+void BuildWinWindow(World& world, SceneObject& layer, BattleLogic& battle, MainMenu& menu) {
+    SceneObject& window = Ui::Window(world, layer, "WindowWin", kWinPanel, "Victory!");
+    SceneObject& panel = Ui::PanelOf(window);
+    // The amounts under the title: gold always, crystals when the round gives them.
+    SceneObject& amounts = Ui::Row(world, panel, "Amounts", {{0.5f, 1.f}, {0, -118}, {640, 58}}, 30);
+    battle.rewardGold_win = &Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold);
+    Label& crystal = Ui::Amount(world, amounts, "CrystalReward", kAmount, Ui::Reward::crystal, "0", kCrystal);
+    battle.rewardCrystal_win = &crystal;
+    battle.rewardCrystalObject_win = crystal.gameObject().parent();
+
+    // A hero card and an item when the round gives them, side by side.
+    SceneObject& cards = Ui::Row(world, panel, "Cards", {{0.5f, 0.5f}, {0, -20}, {640, 164}}, 50);
+    SceneObject& hero = Ui::Node(world, cards, "HeroReward", {{0.5f, 0.5f}, {0, 0}, {130, 164}});
+    battle.heroBackground = &Ui::Image(world, hero, "Frame", {{0.5f, 0.5f}, {0, 0}, {130, 164}}, Color::White());
+    battle.heroIcon = &Ui::Image(world, hero, "Portrait", {{0.5f, 0.5f}, {0, 0}, {112, 146}}, Color::White());
+    SceneObject& item = Ui::Node(world, cards, "ItemReward", {{0.5f, 0.5f}, {0, 0}, {140, 140}});
+    battle.itemBackground = &Ui::Image(world, item, "Background", {{0.5f, 0.5f}, {0, 0}, {140, 140}}, Color::White());
+    battle.itemIcon = &Ui::Image(world, item, "Picture", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, Color::White());
+    battle.itemBorder = &Ui::Image(world, item, "Border", {{0.5f, 0.5f}, {0, 0}, {140, 140}}, Color::White());
     battle.rewardHero = &hero;
-    SceneObject& item = Ui::Node(world, panel, "ItemReward", {{0.7f, 0.5f}, {0, 10}, {150, 150}});
-    battle.itemBackground = &Ui::Image(world, item, "Background", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, Color::White());
-    battle.itemIcon = &Ui::Image(world, item, "Picture", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, Color::White());
-    battle.itemBorder = &Ui::Image(world, item, "Border", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, Color::White());
     battle.rewardItem = &item;
     hero.SetActive(false);
     item.SetActive(false);
-    crystal.SetActive(false);
+    battle.rewardCrystalObject_win->SetActive(false);
 
-    Ui::ButtonWith(world, panel, "Take", {{0.2f, 0.f}, {0, 60}, {180, 64}}, "Take",
-                   [b = &battle] { b->TakeReward(); }, kAction);
-    battle.nextRound = &Ui::ButtonWith(world, panel, "NextRound", {{0.5f, 0.f}, {0, 60}, {180, 64}}, "Next",
-                                       [b = &battle] { b->TakeRewardAndNextRound(); }, kAction);
-    battle.rewardButtonAd_1 = &VideoButton(world, panel, battle, "RewardAd", {{0.8f, 0.f}, {0, 60}, {200, 64}},
-                                           menu.freeDoubleRewardButton_win);
+    SceneObject& buttons = ResultButtons(world, panel);
+    Ui::PrimaryButton(world, buttons, "Take", kResultButton, "Take", [b = &battle] { b->TakeReward(); });
+    battle.nextRound = &Ui::PrimaryButton(world, buttons, "NextRound", kResultButton, "Next",
+                                          [b = &battle] { b->TakeRewardAndNextRound(); });
+    battle.rewardButtonAd_1 =
+        &VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_win);
     battle.windowWin = &window;
 }
 
 void BuildLoseWindow(World& world, SceneObject& layer, BattleLogic& battle, MainMenu& menu) {
-    SceneObject& window = Ui::Window(world, layer, "WindowLose", {660, 420}, "Defeat");
+    SceneObject& window = Ui::Window(world, layer, "WindowLose", kLosePanel, "Defeat");
     SceneObject& panel = Ui::PanelOf(window);
-    battle.rewardGold_lose = &Ui::Text(world, panel, "Gold", {{0.5f, 0.5f}, {0, 30}, {300, 40}}, "0", 30, kGold);
-    Ui::ButtonWith(world, panel, "Menu", {{0.2f, 0.f}, {0, 60}, {180, 64}}, "Menu",
-                   [b = &battle] { b->CloseReward(); });
-    battle.repeatRound = &Ui::ButtonWith(world, panel, "RepeatRound", {{0.5f, 0.f}, {0, 60}, {180, 64}}, "Repeat",
-                                         [b = &battle] { b->TakeRewardAndRepeat(); }, kAction);
-    battle.rewardButtonAd_2 = &VideoButton(world, panel, battle, "RewardAd", {{0.8f, 0.f}, {0, 60}, {200, 64}},
-                                           menu.freeDoubleRewardButton_lose);
+    SceneObject& amounts = Ui::Row(world, panel, "Amounts", {{0.5f, 0.5f}, {0, 10}, {640, 58}});
+    battle.rewardGold_lose = &Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold);
+    SceneObject& buttons = ResultButtons(world, panel);
+    Ui::SecondaryButton(world, buttons, "Menu", kResultButton, "Menu", [b = &battle] { b->CloseReward(); });
+    battle.repeatRound = &Ui::PrimaryButton(world, buttons, "RepeatRound", kResultButton, "Repeat",
+                                            [b = &battle] { b->TakeRewardAndRepeat(); });
+    battle.rewardButtonAd_2 =
+        &VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_lose);
     battle.windowLose = &window;
 }
 
 void BuildSettingsWindow(World& world, SceneObject& layer, BattleLogic& battle) {
-    SceneObject& window = Ui::Window(world, layer, "WindowSettings", {520, 420}, "");
+    SceneObject& window = Ui::Window(world, layer, "WindowSettings", {500, 400}, "");
     SceneObject& panel = Ui::PanelOf(window);
     // The window's title is the round's name.
-    battle.roundInSettings = panel.GetChild(0)->GetComponent<Label>();
-    Ui::ButtonWith(world, panel, "Continue", {{0.5f, 0.5f}, {0, 60}, {260, 60}}, "Continue",
-                   [b = &battle] { b->CloseSettings(); }, kAction);
-    Ui::ButtonWith(world, panel, "Restart", {{0.5f, 0.5f}, {0, -10}, {260, 60}}, "Restart",
-                   [b = &battle] { b->Restart(); });
-    Ui::ButtonWith(world, panel, "MainMenu", {{0.5f, 0.5f}, {0, -80}, {260, 60}}, "Main menu",
-                   [b = &battle] { b->ToMainMenu(); });
+    battle.roundInSettings = Ui::TitleOf(window);
+    Ui::PrimaryButton(world, panel, "Continue", {{0.5f, 0.5f}, {0, 44}, {300, 64}}, "Continue",
+                      [b = &battle] { b->CloseSettings(); });
+    Ui::SecondaryButton(world, panel, "Restart", {{0.5f, 0.5f}, {0, -34}, {300, 64}}, "Restart",
+                        [b = &battle] { b->Restart(); });
+    Ui::SecondaryButton(world, panel, "MainMenu", {{0.5f, 0.5f}, {0, -112}, {300, 64}}, "Main menu",
+                        [b = &battle] { b->ToMainMenu(); });
     battle.windowSettings = &window;
 }
 

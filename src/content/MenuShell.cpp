@@ -1,6 +1,7 @@
 #include "battle/BattleLogic.h"
 #include "content/BattleInterface.h"
 #include "content/SceneWidgets.h"
+#include "content/ui/WindowKit.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"

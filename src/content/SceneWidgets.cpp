@@ -13,9 +13,6 @@ RectLayout& Layout(SceneObject& o, Place p) {
     return l;
 }
 
-// Larger than any screen, so a dimming background covers it whatever its size.
-constexpr Vec2 kCover{8192, 8192};
-
 }  // namespace
 
 SceneObject& ScreenCanvas(World& world, std::string name, int sortingOrder, SceneObject* parent) {
@@ -60,19 +57,5 @@ SceneObject& ButtonWith(World& world, SceneObject& parent, std::string name, Pla
     Text(world, o, "Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, std::move(caption), 22);
     return o;
 }
-
-SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title) {
-    SceneObject& window = Node(world, parent, std::move(name), {{0.5f, 0.5f}, {0, 0}, kCover});
-    window.AddComponent<Picture>().color = Color::Black(0);
-    SceneObject& panel = Node(world, window, "Panel", {{0.5f, 0.5f}, {0, 0}, panelSize});
-    auto& back = panel.AddComponent<Picture>();
-    back.color = {0.16f, 0.14f, 0.2f, 0.97f};
-    back.cornerRadius = 18;
-    Text(world, panel, "Title", {{0.5f, 1.f}, {0, -40}, {panelSize.x - 40, 50}}, std::move(title), 36);
-    window.SetActive(false);
-    return window;
-}
-
-SceneObject& PanelOf(SceneObject& window) { return *window.GetChild(0); }
 
 }  // namespace tf::Ui

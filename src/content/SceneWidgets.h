@@ -28,14 +28,10 @@ Picture& Image(World& world, SceneObject& parent, std::string name, Place place,
                std::string sprite = "");
 Label& Text(World& world, SceneObject& parent, std::string name, Place place, std::string text,
             float fontSize = 24, Color color = Color::White());
-// A button with a caption as its first child.
+// A plain button with a caption as its first child (the kit's buttons: content/ui/WindowKit.h).
 SceneObject& ButtonWith(World& world, SceneObject& parent, std::string name, Place place, std::string caption,
                         std::function<void()> onClick, Color color = {0.22f, 0.45f, 0.78f, 1});
-// A hidden window: a dimming background picture on the window object itself and the
-// sliding panel as its first child (what the window animation moves).
-SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title);
-// The sliding panel of a window.
-SceneObject& PanelOf(SceneObject& window);
+// Windows, kit buttons, icons and amounts: content/ui/WindowKit.h.
 
 }  // namespace Ui
 }  // namespace tf

@@ -39,6 +39,9 @@ struct DrawItem {
     // stars); text: runs; image: characters of the picture path.
     uint32_t first = 0, count = 0;
     float fontSize = 16;  // pixels
+    // text: a dark edge of this many pixels around every letter, drawn under it (0: none).
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
     bool bold = false;
     TextAlign align = TextAlign::center;
 };

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Layout.h"
 #include "engine/RichText.h"
+#include "engine/TextMetrics.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
 
@@ -21,6 +22,7 @@ struct Builder {
     DisplayList& out;
     const DrawOptions& options;
     float height;
+    std::string plain;
 
     // ---- collecting
 
@@ -102,6 +104,7 @@ struct Builder {
             const Component* c = comp.get();
             if (const auto* pic = dynamic_cast<const Picture*>(c)) {
                 EmitPicture(*pic, f, r, center, rotation, unit);
+                if (pic->takesTaps) interactive = true;
             } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
                 EmitSlider(*slider, f, r);
                 interactive = true;
@@ -177,9 +180,19 @@ struct Builder {
     }
 
     void EmitLabel(const Label& l, const ScreenRect& r, Vec2 center, float rotation, const UiFrame& f) {
-        const float size = l.fontSize * std::fabs(f.scale.y);
+        const float k = std::fabs(f.scale.y);
+        float size = l.fontSize * k;
         if (l.text.empty() || l.color.a <= 0 || size < 1) return;
-        BeginText(r, center, rotation, size, l.color, l.bold, l.align);
+        if (l.shrinkToFit) {
+            const std::string_view shown = l.richText ? std::string_view(plain = RichTextPlain(l.text)) : l.text;
+            size = FitFontSize(shown, size, std::min(size, l.minFontSize * k), l.bold, r.size.x, r.size.y);
+        }
+        DrawItem& it = BeginText(r, center, rotation, size, l.color, l.bold, l.align);
+        if (l.outline > 0 && l.outlineColor.a > 0) {
+            it.outlineWidth = std::max(1.f, l.outline * k);
+            it.outlineColor = l.outlineColor;
+            it.outlineColor.a *= l.color.a;
+        }
         if (l.richText)
             ForEachRichPiece(l.text, l.color, [this](std::string_view piece, Color c) { out.AddRun(piece, c); });
         else
@@ -216,7 +229,7 @@ void BuildDisplayList(World& world, DisplayList& out, const DrawOptions& options
     const Camera* cam = world.mainCamera;
     if (cam) out.clearColor = cam->background;
 
-    Builder b{world, out, options, static_cast<float>(world.screen.height)};
+    Builder b{world, out, options, static_cast<float>(world.screen.height), {}};
     const bool withCamera = cam && cam->enabled && cam->gameObject().activeInHierarchy();
     world.ForEachRoot([&](const SceneObject& root) { b.Collect(root, withCamera); });
 

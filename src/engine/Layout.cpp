@@ -20,6 +20,20 @@ Vec2 Rotate(Vec2 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+// Where a child of a RowLayout lies: x of its pivot relative to the parent's rect centre.
+float RowPosition(const SceneObject& parent, const RowLayout& row, const SceneObject& child, const RectLayout& own) {
+    float total = 0, before = 0;
+    int shown = 0;
+    for (const SceneObject* c : parent.Children()) {
+        const auto* l = c->GetComponent<RectLayout>();
+        if (!l || (!c->activeSelf() && c != &child)) continue;
+        if (c == &child) before = total + (shown > 0 ? row.spacing : 0);
+        total += (shown > 0 ? row.spacing : 0) + l->size.x;
+        ++shown;
+    }
+    return -total * 0.5f + before + own.pivot.x * own.size.x;
+}
+
 }  // namespace
 
 Vec2 UiFrame::Map(Vec2 local) const { return origin + Rotate({local.x * scale.x, local.y * scale.y}, angle); }
@@ -73,6 +87,9 @@ UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child) {
         if (l->stretchHeight) size.y += ps.y;
         const Vec2 anchorAt{parent.rectMin.x + l->anchor.x * ps.x, parent.rectMin.y + l->anchor.y * ps.y};
         pivotAt = anchorAt + l->offset + local;
+        const SceneObject* up = child.parent();
+        if (const RowLayout* row = up ? up->GetComponent<RowLayout>() : nullptr; row && !l->stretchWidth)
+            pivotAt.x = (parent.rectMin.x + parent.rectMax.x) * 0.5f + RowPosition(*up, *row, child, *l) + local.x;
         f.rectMin = {-l->pivot.x * size.x, -l->pivot.y * size.y};
         f.rectMax = {(1 - l->pivot.x) * size.x, (1 - l->pivot.y) * size.y};
     } else {

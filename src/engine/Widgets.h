@@ -27,6 +27,14 @@ struct RectLayout : ComponentOf<RectLayout> {
     bool stretchHeight = false;
 };
 
+// Lays the shown children that have a RectLayout side by side, centred on the object's
+// own rect horizontally with `spacing` canvas units between them; their anchor and offset
+// on x are ignored (y is theirs). A child hidden by the rules closes the gap.
+struct RowLayout : ComponentOf<RowLayout> {
+    RowLayout() { wantsStart = false; }
+    float spacing = 20;
+};
+
 // A screen-space (or world-space) root of UI with a sorting order. Only a canvas with no
 // canvas above it starts a layer; a nested one draws as part of its parent's tree.
 struct Canvas : ComponentOf<Canvas> {
@@ -52,6 +60,12 @@ struct Label : ComponentOf<Label> {
     bool richText = false;
     bool bold = false;
     TextAlign align = TextAlign::center;
+    // A dark edge this wide (canvas units) around every letter, so text reads on any ground.
+    float outline = 0;
+    Color outlineColor = Color::Black(0.85f);
+    // Shrinks the text, down to minFontSize, until it fits its rect (a caption in any language).
+    bool shrinkToFit = false;
+    float minFontSize = 12;
 };
 
 // Escapes text a player typed so that it shows as written inside rich text.
@@ -67,6 +81,9 @@ struct Picture : ComponentOf<Picture> {
     // horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
     FillMethod fill = FillMethod::none;
     float cornerRadius = 0;
+    // Takes every press inside it, as the background of a window does: nothing under it
+    // can be pressed. Recorded as a hit target even while fully transparent.
+    bool takesTaps = false;
 };
 
 // Sprite names drawn as shapes rather than read from a file. Any other non-empty sprite is a

@@ -33,25 +33,28 @@ bool SdlText::Open(const std::string& regular, const std::string& bold) {
 }
 
 int SdlText::RenderSize(float px) {
-    // Exact up to 20 px, then steps of about 6%: a growing window renders a handful of sizes.
-    if (px <= 20) return std::max(1, static_cast<int>(std::lround(px)));
-    const float step = std::round(std::log(px / 20.f) / std::log(1.06f));
-    return std::min(200, static_cast<int>(std::lround(20.f * std::pow(1.06f, step))));
+    if (px <= kExactPixels) return std::max(1, static_cast<int>(std::lround(px)));
+    const float step = std::round(std::log(px / kExactPixels) / std::log(1.06f));
+    return std::min(400, static_cast<int>(std::lround(kExactPixels * std::pow(1.06f, step))));
 }
 
-TTF_Font* SdlText::Font(int px, bool bold) {
+TTF_Font* SdlText::Font(int px, bool bold, int outline) {
     auto& set = fonts[bold ? 1 : 0];
-    if (auto it = set.find(px); it != set.end()) return it->second;
+    const int id = px * 256 + outline;
+    if (auto it = set.find(id); it != set.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontPath[bold ? 1 : 0].c_str(), px);
     if (!f) log.Error("Text: cannot open font " + fontPath[bold ? 1 : 0] + ": " + TTF_GetError());
-    set[px] = f;
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    set[id] = f;
     return f;
 }
 
-const SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold) {
+const SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int outline) {
     key.clear();
     key += std::to_string(px);
     key += bold ? 'b' : 'r';
+    key += std::to_string(outline);
+    key += ':';
     key += s;
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastUsed = frame;
@@ -59,25 +62,46 @@ const SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold) {
     }
     Word w;
     w.lastUsed = frame;
-    if (TTF_Font* font = Font(px, bold)) {
+    if (TTF_Font* font = Font(px, bold, outline)) {
         text.assign(s);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             w.texture = SDL_CreateTextureFromSurface(renderer, surf);
             w.w = surf->w;
             w.h = surf->h;
             SDL_FreeSurface(surf);
-            if (w.texture) SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_BLEND);
+            if (w.texture) {
+                SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(w.texture, px >= kExactPixels ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            }
         }
     }
     return &cache.emplace(key, w).first->second;
 }
 
+void SdlText::Copy(const Word& word, Vec2 at, float w, float h, Color color, float rotation, bool exact) {
+    if (!word.texture) return;
+    SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+    if (exact && rotation == 0) {  // whole pixels, so every glyph row lands on one screen row
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    SDL_SetTextureColorMod(word.texture, byte(color.r), byte(color.g), byte(color.b));
+    SDL_SetTextureAlphaMod(word.texture, byte(color.a));
+    if (rotation == 0)
+        SDL_RenderCopyF(renderer, word.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer, word.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
+
 void SdlText::Draw(const DisplayList& list, const DrawItem& it) {
     if (it.fontSize < 1) return;
     const int px = RenderSize(it.fontSize);
-    const float scale = it.fontSize / px;
+    const bool exact = px < kExactPixels;
+    const float scale = exact ? 1.f : it.fontSize / px;
     TTF_Font* font = Font(px, it.bold);
     if (!font) return;
+    const int outline = it.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(it.outlineWidth / scale))) : 0;
     int spaceW = 0, spaceH = 0;
     TTF_SizeUTF8(font, " ", &spaceW, &spaceH);
     const float space = spaceW * scale;
@@ -123,6 +147,7 @@ void SdlText::Draw(const DisplayList& list, const DrawItem& it) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece& p = pieces[i];
         p.word = Get(p.text, px, it.bold);
+        p.edge = outline > 0 ? Get(p.text, px, it.bold, outline) : nullptr;
         float& lineW = lineWidths.back();
         const bool startsWord = p.spacesBefore > 0 || i == 0 || p.newLine;
         if (p.newLine) {
@@ -141,27 +166,29 @@ void SdlText::Draw(const DisplayList& list, const DrawItem& it) {
         lineWidths.back() += p.word->w * scale;
     }
 
-    // Placement around the box centre, then the box's rotation.
+    // Placement around the box centre, then the box's rotation; outlines first, under all letters.
     const float totalH = lineHeight * lineWidths.size();
     const float a = it.rotation * 3.14159265f / 180.f, c = std::cos(a), sn = std::sin(a);
-    for (const Piece& p : pieces) {
-        if (!p.word->texture) continue;
-        const float lineW = lineWidths[p.line];
-        float left = -lineW * 0.5f;
-        if (it.align == TextAlign::left) left = -it.size.x * 0.5f;
-        if (it.align == TextAlign::right) left = it.size.x * 0.5f - lineW;
-        const float w = p.word->w * scale, h = p.word->h * scale;
-        const Vec2 local{left + p.x + w * 0.5f, -totalH * 0.5f + p.line * lineHeight + h * 0.5f};
-        const Vec2 at = it.center + Vec2{local.x * c - local.y * sn, local.x * sn + local.y * c};
-        const SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
-        auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-        SDL_SetTextureColorMod(p.word->texture, byte(p.color.r), byte(p.color.g), byte(p.color.b));
-        SDL_SetTextureAlphaMod(p.word->texture, byte(p.color.a));
-        if (it.rotation == 0)
-            SDL_RenderCopyF(renderer, p.word->texture, nullptr, &dst);
-        else
-            SDL_RenderCopyExF(renderer, p.word->texture, nullptr, &dst, it.rotation, nullptr, SDL_FLIP_NONE);
-    }
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass)
+        for (const Piece& p : pieces) {
+            const float lineW = lineWidths[p.line];
+            float left = -lineW * 0.5f;
+            if (it.align == TextAlign::left) left = -it.size.x * 0.5f;
+            if (it.align == TextAlign::right) left = it.size.x * 0.5f - lineW;
+            const float w = p.word->w * scale, h = p.word->h * scale;
+            const Vec2 local{left + p.x + w * 0.5f, -totalH * 0.5f + p.line * lineHeight + h * 0.5f};
+            const Vec2 at = it.center + Vec2{local.x * c - local.y * sn, local.x * sn + local.y * c};
+            if (pass == 1) {
+                Copy(*p.word, at, w, h, p.color, it.rotation, exact);
+            } else if (p.edge) {
+                // The outlined glyphs are `outline` pixels larger on every side; snap the
+                // letters' corner first so both land on the same pixel grid.
+                const Vec2 corner = exact && it.rotation == 0
+                                        ? Vec2{std::round(at.x - w * 0.5f) + w * 0.5f, std::round(at.y - h * 0.5f) + h * 0.5f}
+                                        : at;
+                Copy(*p.edge, corner, p.edge->w * scale, p.edge->h * scale, it.outlineColor, it.rotation, exact);
+            }
+        }
 }
 
 void SdlText::EndFrame() {

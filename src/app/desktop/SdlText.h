@@ -16,9 +16,12 @@ namespace tf {
 class Log;
 
 // Text items drawn with SDL2_ttf: runs are split into words, wrapped to the item's box
-// width and centred vertically. Words are rendered once in white at a few fixed sizes and
-// tinted and scaled when drawn, so a colour fade or a scale animation makes no new textures;
-// words not drawn for a while are evicted.
+// width and centred vertically. Words are rendered once in white and tinted when drawn, so a
+// colour fade makes no new textures; words not drawn for a while are evicted. Up to
+// kExactPixels a word is rendered at its own whole pixel size and copied 1:1 to whole pixels
+// (a scaled copy of small glyphs drops or doubles rows and stems); larger sizes come in steps
+// of about 6% and are scaled with filtering. An outline is its own texture (the font's
+// outline mode), drawn under the letters.
 class SdlText {
 public:
     SdlText(SDL_Renderer* renderer, Log& log);
@@ -31,6 +34,9 @@ public:
     void Draw(const DisplayList& list, const DrawItem& item);
     void EndFrame();
     std::size_t CachedCount() const { return cache.size(); }
+    static constexpr int kExactPixels = 64;
+    // The pixel size words of this font size are rendered at.
+    static int RenderSize(float pixels);
 
 private:
     struct Word {
@@ -44,17 +50,18 @@ private:
         int spacesBefore = 0;
         bool newLine = false;
         const Word* word = nullptr;
+        const Word* edge = nullptr;
         float x = 0;
         int line = 0;
     };
-    TTF_Font* Font(int pixels, bool bold);
-    const Word* Get(std::string_view text, int pixels, bool bold);
-    static int RenderSize(float pixels);
+    TTF_Font* Font(int pixels, bool bold, int outline = 0);
+    const Word* Get(std::string_view text, int pixels, bool bold, int outline = 0);
+    void Copy(const Word& word, Vec2 center, float w, float h, Color color, float rotation, bool exact);
 
     SDL_Renderer* renderer;
     Log& log;
     std::string fontPath[2];
-    std::map<int, TTF_Font*> fonts[2];
+    std::map<int, TTF_Font*> fonts[2];  // by pixel size * 256 + outline
     std::unordered_map<std::string, Word> cache;
     std::string key;
     std::string text;

@@ -1,0 +1,143 @@
+#include "content/ui/WindowKit.h"
+
+#include <algorithm>
+
+#include "engine/TextMetrics.h"
+#include "engine/World.h"
+
+namespace tf::Ui {
+namespace {
+
+// Larger than any screen, so a dimming background covers it whatever its size.
+constexpr Vec2 kCover{8192, 8192};
+constexpr float kEdge = 4;
+constexpr float kCaptionPadding = 18;
+
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Picture& Face(World& world, SceneObject& parent, const char* name, Place place, Color color, float radius) {
+    Picture& p = Image(world, parent, name, place, color);
+    p.cornerRadius = radius;
+    return p;
+}
+
+}  // namespace
+
+SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title) {
+    SceneObject& window = Node(world, parent, std::move(name), {{0.5f, 0.5f}, {0, 0}, kCover});
+    auto& dim = window.AddComponent<Picture>();
+    dim.color = Color::Black(0);
+    dim.takesTaps = true;
+
+    SceneObject& panel = Node(world, window, "Panel", {{0.5f, 0.5f}, {0, 0}, panelSize});
+    auto& edge = panel.AddComponent<Picture>();
+    edge.color = Look::panelEdge;
+    edge.cornerRadius = 20;
+    Face(world, panel, "Face", {{0.5f, 0.5f}, {0, 0}, panelSize - Vec2{2 * kEdge, 2 * kEdge}}, Look::panel, 17);
+    Face(world, panel, "Inner", {{0.5f, 0.5f}, {0, -Look::titleHeight * 0.5f},
+                                 panelSize - Vec2{4 * kEdge + 16, Look::titleHeight + 4 * kEdge + 12}},
+         Look::panelInner, 12);
+    {
+        const Place band{{0.5f, 1.f}, {0, -kEdge - Look::titleHeight * 0.5f}, {panelSize.x - 2 * kEdge, Look::titleHeight}};
+        Face(world, panel, "TitleBand", band, Look::titleBand, 14);
+        Label& t = Text(world, panel, "Title", {band.anchor, band.offset, {panelSize.x - 48, Look::titleHeight - 8}},
+                        std::move(title), 34, Look::gold);
+        t.bold = true;
+        t.outline = 2;
+        t.shrinkToFit = true;
+        t.minFontSize = 18;
+    }
+    window.SetActive(false);
+    return window;
+}
+
+SceneObject& PanelOf(SceneObject& window) { return *window.GetChild(0); }
+
+Label* TitleOf(SceneObject& window) {
+    SceneObject& panel = PanelOf(window);
+    for (SceneObject* c : panel.Children())
+        if (c->name == "Title") return c->GetComponent<Label>();
+    return nullptr;
+}
+
+SceneObject& Row(World& world, SceneObject& parent, std::string name, Place place, float spacing) {
+    SceneObject& row = Node(world, parent, std::move(name), place);
+    row.AddComponent<RowLayout>().spacing = spacing;
+    return row;
+}
+
+SceneObject& KitButton(World& world, SceneObject& parent, std::string name, Place place, std::string caption,
+                       std::function<void()> onClick, ButtonKind kind, float maxWidth) {
+    const Color face = kind == ButtonKind::primary ? Look::primary : kind == ButtonKind::video ? Look::video : Look::secondary;
+    const float wanted = TextWidth(caption, Look::captionSize, true) + 2 * kCaptionPadding;
+    if (maxWidth > 0) place.size.x = std::clamp(wanted, place.size.x, std::max(place.size.x, maxWidth));
+    SceneObject& o = Node(world, parent, std::move(name), place);
+    auto& shadow = o.AddComponent<Picture>();
+    shadow.color = Shade(face, 0.55f);
+    shadow.cornerRadius = 14;
+    o.AddComponent<Button>().onClick = std::move(onClick);
+    SceneObject& top = Node(world, o, "Face", {{0.5f, 0.5f}, {0, 3}, place.size - Vec2{0, 6}});
+    auto& p = top.AddComponent<Picture>();
+    p.color = face;
+    p.cornerRadius = 13;
+    Face(world, top, "Shine", {{0.5f, 1.f}, {0, -8}, {place.size.x - 20, 8}}, {1, 1, 1, 0.16f}, 4);
+    Label& l = Text(world, o, "Caption", {{0.5f, 0.5f}, {0, 3}, place.size - Vec2{2 * kCaptionPadding, 12}},
+                    std::move(caption), Look::captionSize, Look::text);
+    l.bold = true;
+    l.outline = 1.5f;
+    l.outlineColor = Color::Black(0.5f);
+    l.shrinkToFit = true;
+    l.minFontSize = 14;
+    return o;
+}
+
+Label* CaptionOf(SceneObject& button) {
+    for (SceneObject* c : button.Children())
+        if (c->name == "Caption") return c->GetComponent<Label>();
+    return nullptr;
+}
+
+const char* RewardSprite(Reward r) {
+    switch (r) {
+        case Reward::gold: return "Icons/Gold";
+        case Reward::crystal: return "Icons/Crystal";
+        case Reward::spinToken: return "Icons/SpinToken";
+        case Reward::chest: return "Icons/Chest";
+        case Reward::heroCard: return "Icons/HeroCard";
+        case Reward::item: return "Icons/Item";
+    }
+    return "";
+}
+
+Picture& RewardIcon(World& world, SceneObject& parent, std::string name, Place place, Reward r) {
+    Picture& p = Image(world, parent, std::move(name), place, Color::White(), RewardSprite(r));
+    p.cornerRadius = 0;
+    return p;
+}
+
+Label& OutlinedNumber(World& world, SceneObject& parent, std::string name, Place place, std::string text,
+                      float fontSize, Color color) {
+    Label& l = Text(world, parent, std::move(name), place, std::move(text), fontSize, color);
+    l.bold = true;
+    l.outline = std::max(1.5f, fontSize / 14);
+    l.shrinkToFit = true;
+    return l;
+}
+
+Label& Amount(World& world, SceneObject& parent, std::string name, Place place, Reward r, std::string text,
+              Color color) {
+    SceneObject& plate = Node(world, parent, std::move(name), place);
+    auto& back = plate.AddComponent<Picture>();
+    back.color = Color::Black(0.35f);
+    back.cornerRadius = place.size.y * 0.5f;
+    const float icon = place.size.y - 8;
+    RewardIcon(world, plate, "Icon", {{0.f, 0.5f}, {4 + icon * 0.5f, 0}, {icon, icon}}, r);
+    Label& l = OutlinedNumber(world, plate, "Amount",
+                              {{0.f, 0.5f}, {icon + 14 + (place.size.x - icon - 24) * 0.5f, 0},
+                               {place.size.x - icon - 24, place.size.y - 4}},
+                              std::move(text), place.size.y * 0.6f, color);
+    l.align = TextAlign::left;
+    return l;
+}
+
+}  // namespace tf::Ui

@@ -6,7 +6,8 @@ namespace tf {
 
 // The player's whole profile: int (32-bit), float (32-bit) and text values under
 // case-sensitive keys. An absent key (or one stored as another kind) reads as the
-// default: 0, 0.0 or "". A write is seen by every later read at once.
+// default: 0, 0.0 or "". A write is seen by every later read at once; it reaches storage
+// with the other writes of its frame at the next Commit().
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
@@ -22,6 +23,9 @@ public:
 
     // Removes every key of the game (the first-run reset).
     virtual void DeleteAll() = 0;
+    // Ends a step of the game (the frame loop calls it once per frame): the writes since
+    // the last commit reach storage together or, after a crash, not at all.
+    virtual void Commit() {}
     // Asks for the values to reach permanent storage now.
     virtual void Save() = 0;
 };

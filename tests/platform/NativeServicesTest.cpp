@@ -76,6 +76,21 @@ TEST(NativeServices, EveryServiceIsWiredAndTheProfileLivesInTheDataDirectory) {
     EXPECT_EQ(nowhere.services.prefs->GetInt("Level"), 2);
 }
 
+TEST(NativeServices, ARefusedProfileStartsNothingAndWritesNothing) {
+    testing_support::TempDir dir;
+    Log log;
+    log.SetQuiet(true);
+    NativeServices first(log, {.profilePath = dir.File("p/profile.db")});
+    ASSERT_TRUE(first.ProfileRefusal().empty());
+    const auto before = std::distance(std::filesystem::directory_iterator(dir.File("p")), {});
+    for (const std::string& path : {dir.File("p/profile.db"), dir.File("p")}) {
+        NativeServices second(log, {.dataDirectory = dir.File("p"), .profilePath = path});
+        EXPECT_FALSE(second.ProfileRefusal().empty()) << path;
+        EXPECT_EQ(second.services.prefs, nullptr);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("p")), {}), before);
+    }
+}
+
 TEST(TestServices, PointsAtItsOwnDoubles) {
     TestServices t;
     EXPECT_EQ(t.services.prefs, &t.prefs);

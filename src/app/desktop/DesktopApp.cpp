@@ -51,7 +51,7 @@ public:
     int Run();
 
 private:
-    void StartServices(bool realProfile);
+    bool StartServices(bool realProfile);
     void BuildScene();
     void Step(double dt, double realDt);
     void AddGameSounds(SdlAudio& audio);
@@ -72,16 +72,23 @@ private:
     GameMain* game = nullptr;
 };
 
-void DesktopApp::StartServices(bool realProfile) {
+// False when the profile is refused (not the game's file, or held by another running game):
+// the program then stops without playing, so nothing is written.
+bool DesktopApp::StartServices(bool realProfile) {
     if (realProfile) {
         NativeServicesOptions no;
         no.profilePath = options.profile;
         native = std::make_unique<NativeServices>(world.log, no);
         services = &native->services;
+        if (!native->ProfileRefusal().empty()) {
+            std::fprintf(stderr, "tenfold: %s\n", native->ProfileRefusal().c_str());
+            return false;
+        }
     } else {
         doubles = std::make_unique<TestServices>();
         services = &doubles->services;
     }
+    return true;
 }
 
 void DesktopApp::BuildScene() {
@@ -118,6 +125,8 @@ void DesktopApp::Step(double dt, double realDt) {
     world.Frame(dt);
     if (native) native->Tick(realDt);
     if (doubles) doubles->Tick(realDt);
+    // The frame's saved writes (a round's result, a purchase, a reward) land together.
+    services->prefs->Commit();
 }
 
 bool DesktopApp::OpenRenderer(SDL_Renderer* renderer, SDL_Surface* target) {
@@ -126,7 +135,7 @@ bool DesktopApp::OpenRenderer(SDL_Renderer* renderer, SDL_Surface* target) {
 }
 
 int DesktopApp::Headless() {
-    StartServices(true);
+    if (!StartServices(true)) return 1;
     BuildScene();
     const int frames = options.frames >= 0 ? options.frames : 600;
     for (int i = 0; i < frames; ++i) Step(kFixedFrame, kFixedFrame);
@@ -136,7 +145,7 @@ int DesktopApp::Headless() {
 }
 
 int DesktopApp::Screenshot() {
-    StartServices(!options.profile.empty());
+    if (!StartServices(!options.profile.empty())) return 1;
     world.screen = {options.width, options.height};
     BuildScene();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -196,8 +205,9 @@ int DesktopApp::Play() {
     } else if (!OpenRenderer(renderer)) {
         std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
         code = 1;
+    } else if (!StartServices(true)) {
+        code = 1;
     } else {
-        StartServices(true);
         // A player gets a fresh draw each time; runs that must repeat pass --seed.
         if (options.seed < 0) world.random.Seed(SDL_GetPerformanceCounter());
         if (auto audio = SdlAudio::Open(world.log)) {

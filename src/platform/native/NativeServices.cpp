@@ -40,10 +40,14 @@ NativeServices::NativeServices(Log& log, NativeServicesOptions options) {
     if (profilePath.empty()) {
         log.Error("Profile: no data directory (neither XDG_DATA_HOME nor HOME is set); progress is kept for this run only");
     } else if (SqliteOpenResult opened = SqlitePreferenceStore::Open(profilePath, log); opened.store) {
+        profilePath = opened.store->Path();
         prefs = std::move(opened.store);
+    } else if (opened.refused) {
+        refusal = opened.error;  // the program says it and stops
     } else {
         log.Error("Profile: " + opened.error + "; progress is kept for this run only");
     }
+    if (!refusal.empty()) return;  // nothing else is started, so nothing is written
     if (!prefs) {
         prefs = std::make_unique<MemoryPreferenceStore>();
         profileInMemory = true;

@@ -26,9 +26,10 @@ struct NativeServicesOptions {
     std::string assetsDirectory = TENFOLD_ASSETS_DIR;
 };
 
-// The real platform services of the desktop program. Nothing here fails: a profile that
-// cannot be opened is reported in the log and play goes on with a profile in memory
-// (ProfileInMemory() tells).
+// The real platform services of the desktop program. A profile that cannot be opened is
+// reported in the log and play goes on with a profile in memory (ProfileInMemory() tells);
+// a path that is not the game's to use, or a profile another running game holds, is
+// refused (ProfileRefusal() says why; the program should stop before it plays).
 class NativeServices {
 public:
     explicit NativeServices(Log& log, NativeServicesOptions options = {});
@@ -46,6 +47,7 @@ public:
     const std::string& DataDirectory() const { return dataDirectory; }
     const std::string& ProfilePath() const { return profilePath; }
     bool ProfileInMemory() const { return profileInMemory; }
+    const std::string& ProfileRefusal() const { return refusal; }
     SponsorRewardedVideo& ads() { return *video; }
     DesktopDevice& device() { return *desktop; }
 
@@ -53,6 +55,7 @@ private:
     std::string dataDirectory{};
     std::string profilePath{};
     bool profileInMemory = false;
+    std::string refusal{};
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<JsonLinesStatistics> stats;
     std::unique_ptr<AnchoredClock> clock;

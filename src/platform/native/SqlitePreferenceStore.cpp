@@ -1,11 +1,13 @@
 #include "platform/native/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
-#include <time.h>
-
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/Log.h"
+#include "platform/native/ProfileFile.h"
 
 namespace tf {
 namespace fs = std::filesystem;
@@ -19,101 +21,122 @@ bool IsDamage(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
-std::string Timestamp() {
-    const time_t t = time(nullptr);
-    tm local{};
-    localtime_r(&t, &local);
-    char buf[32];
-    strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
-// Renames the file (with its log and index files) out of the way; returns the new name.
-std::string MoveAside(const std::string& path, std::string& error) {
-    std::string base = path + ".damaged-" + Timestamp();
-    std::string target = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec) {
-        error = "cannot rename " + path + ": " + ec.message();
-        return "";
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
-    }
-    return target;
-}
-
 struct Statement {
     sqlite3_stmt* s = nullptr;
     ~Statement() { sqlite3_finalize(s); }
 };
+
+std::string Refusal(const std::string& path, const ProfileFileCheck& check) {
+    return "the profile " + path + " is not used: " + check.why + "; nothing was changed";
+}
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(Key, std::string p, Log& l, Options o)
     : path(std::move(p)), log(l), options(o) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (db && needsRewrite) RewriteAll();
+    if (db) {
+        Commit();
+        if (needsRewrite) RewriteAll();
+    }
     Disconnect();
 }
 
-SqliteOpenResult SqlitePreferenceStore::Open(const std::string& path, Log& log, Options options) {
+SqliteOpenResult SqlitePreferenceStore::Open(const std::string& requested, Log& log, Options options) {
     SqliteOpenResult result;
-    std::error_code ec;
-    const fs::path file(path);
-    if (file.has_parent_path() && !fs::exists(file.parent_path(), ec)) {
-        fs::create_directories(file.parent_path(), ec);
-        if (ec) {
-            result.error = "cannot create the directory " + file.parent_path().string() + ": " + ec.message();
+    std::string path = requested;
+    ProfileFileCheck check = InspectProfileFile(path);
+    // Someone else's database: theirs stays as it is, ours goes beside it.
+    auto goBeside = [&](const std::string& why) {
+        result.foreignLeftAt = path;
+        path = ProfileBeside(path);
+        log.Warning("Profile: " + requested + " is left untouched: " + why + "; the profile is " + path);
+        check = InspectProfileFile(path);
+    };
+    if (check.kind == ProfileFileKind::foreign) goBeside(check.why);
+
+    for (int attempt = 0;; ++attempt) {
+        switch (check.kind) {
+            case ProfileFileKind::notAFile:
+            case ProfileFileKind::notOurs:
+            case ProfileFileKind::newer:
+            case ProfileFileKind::unreadable:
+            case ProfileFileKind::foreign:
+                result.refused = true;
+                result.error = Refusal(path, check);
+                return result;
+            default: break;
+        }
+
+        std::error_code ec;
+        const fs::path file(path);
+        if (file.has_parent_path() && !fs::exists(file.parent_path(), ec)) {
+            fs::create_directories(file.parent_path(), ec);
+            if (ec) {
+                result.error = "cannot create the directory " + file.parent_path().string() + ": " + ec.message();
+                return result;
+            }
+        }
+        auto lock = std::make_unique<ProfileLock>();
+        std::string lockError;
+        switch (lock->Acquire(path, lockError)) {
+            case ProfileLock::Result::held: break;
+            case ProfileLock::Result::inUse:
+                result.refused = result.inUse = true;
+                result.error = "the profile " + path + " is in use by another running game; close that one first";
+                return result;
+            case ProfileLock::Result::failed:
+                // A read-only place: the profile can still be read, and no one can write it either.
+                log.Warning("Profile: " + lockError + "; going on without the lock");
+                lock.reset();
+                break;
+        }
+
+        auto store = std::make_unique<SqlitePreferenceStore>(Key{}, path, log, options);
+        store->lock = std::move(lock);
+        std::string error = check.why;
+        OpenStatus status = check.kind == ProfileFileKind::oursBroken ? OpenStatus::damaged : store->Connect(error);
+        if (status == OpenStatus::foreign && attempt == 0) {
+            store.reset();
+            std::filesystem::remove(path + ".lock", ec);  // nothing of ours stays beside theirs
+            goBeside(error);
+            continue;
+        }
+        if (status == OpenStatus::foreign) {
+            result.refused = true;
+            result.error = "the profile " + path + " is not used: " + error + "; nothing was changed";
             return result;
         }
-    }
-    auto store = std::make_unique<SqlitePreferenceStore>(Key{}, path, log, options);
-    std::string error;
-    OpenStatus status = store->Connect(error);
-    if (status == OpenStatus::damaged) {
-        store->Disconnect();
-        std::string moveError;
-        result.movedAsideTo = MoveAside(path, moveError);
-        if (result.movedAsideTo.empty()) {
-            result.error = "the profile " + path + " is damaged (" + error + ") and " + moveError;
+        if (status == OpenStatus::damaged) {
+            store->Disconnect();
+            std::string moveError;
+            result.movedAsideTo = MoveProfileAside(path, moveError);
+            if (result.movedAsideTo.empty()) {
+                result.error = "the profile " + path + " is damaged (" + error + ") and " + moveError;
+                return result;
+            }
+            log.Error("Profile: " + path + " is damaged or unreadable (" + error + "); it was moved to " +
+                      result.movedAsideTo + " and play goes on with an empty profile");
+            status = store->Connect(error);
+        }
+        if (status != OpenStatus::ok) {
+            result.error = "cannot open the profile " + path + ": " + error;
             return result;
         }
-        log.Error("Profile: " + path + " is damaged or unreadable (" + error + "); it was moved to " +
-                  result.movedAsideTo + " and play goes on with an empty profile");
-        status = store->Connect(error);
-    }
-    if (status != OpenStatus::ok) {
-        result.error = "cannot open the profile " + path + ": " + error;
+        result.store = std::move(store);
         return result;
     }
-    result.store = std::move(store);
-    return result;
 }
 
 SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& error) {
-    std::error_code ec;
-    const bool existed = fs::exists(path, ec);
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-        const int primary = code & 0xff;
-        if (IsDamage(code)) return OpenStatus::damaged;
-        // A file that exists but cannot be read at all is moved aside as well.
-        if (existed && (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH))
-            return OpenStatus::damaged;
-        return OpenStatus::failed;
+        return IsDamage(code) ? OpenStatus::damaged : OpenStatus::failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
-
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (IsDamage(rc)) return fail(rc);
-    if (rc != SQLITE_OK) log.Warning(std::string("Profile: no write-ahead log for ") + path + ": " + sqlite3_errmsg(db));
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 
     {
         Statement check;
@@ -128,24 +151,64 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
         }
     }
 
-    rc = sqlite3_exec(db,
-                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                      "value) WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
-    // A read-only file can still be read; writes will be refused and logged.
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return fail(rc);
+    // The file was judged ours by its bytes; its table must be exactly the profile's.
+    bool markedOurs = false;
+    bool hasPrefs = false;
+    {
+        Statement id;
+        if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &id.s, nullptr) == SQLITE_OK &&
+            sqlite3_step(id.s) == SQLITE_ROW)
+            markedOurs = sqlite3_column_int(id.s, 0) == kProfileApplicationId;
+    }
+    {
+        Statement schema;
+        rc = sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'table'", -1, &schema.s, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        while ((rc = sqlite3_step(schema.s)) == SQLITE_ROW) {
+            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.s, 0));
+            const char* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.s, 1));
+            if (name && std::string(name) == "prefs" && sql && std::string(sql) == kProfileTableSql) {
+                hasPrefs = true;
+            } else {
+                error = std::string("it has a table \"") + (name ? name : "?") + "\" besides the profile's";
+                // Without the header mark it may be someone's database that an older
+                // version of the game added its table to: theirs, so left alone.
+                return markedOurs ? OpenStatus::damaged : OpenStatus::foreign;
+            }
+        }
+        if (rc != SQLITE_DONE) return fail(rc);
+    }
+
+    // Nothing is changed before the file is known to be a profile.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (IsDamage(rc)) return fail(rc);
+    if (rc != SQLITE_OK) log.Warning(std::string("Profile: no write-ahead log for ") + path + ": " + sqlite3_errmsg(db));
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    {
+        // A table made new, or the mark added to a profile from before it; a read-only
+        // file just stays as it is.
+        if (!hasPrefs) {
+            const std::string create = std::string("BEGIN IMMEDIATE; ") + kProfileTableSql + "; PRAGMA application_id = " +
+                                       std::to_string(kProfileApplicationId) + "; PRAGMA user_version = " +
+                                       std::to_string(kProfileFormat) + "; COMMIT";
+            rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                return fail(rc);
+            }
+        } else if (!markedOurs) {
+            sqlite3_exec(db,
+                         ("PRAGMA application_id = " + std::to_string(kProfileApplicationId) +
+                          "; PRAGMA user_version = " + std::to_string(kProfileFormat))
+                             .c_str(),
+                         nullptr, nullptr, nullptr);
+        }
+    }
 
     {
         Statement load;
         rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &load.s, nullptr);
-        if (rc != SQLITE_OK) {
-            // Someone else's table under our name: not a profile we can read.
-            if ((rc & 0xff) == SQLITE_ERROR) {
-                error = sqlite3_errmsg(db);
-                return OpenStatus::damaged;
-            }
-            return fail(rc);
-        }
+        if (rc != SQLITE_OK) return fail(rc);
         int skipped = 0;
         cache.clear();
         while ((rc = sqlite3_step(load.s)) == SQLITE_ROW) {
@@ -154,9 +217,21 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
             const int kind = sqlite3_column_int(load.s, 1);
             const int type = sqlite3_column_type(load.s, 2);
             if (kind == kInt && type == SQLITE_INTEGER) {
-                cache[key] = static_cast<int32_t>(sqlite3_column_int64(load.s, 2));
+                const int64_t v = sqlite3_column_int64(load.s, 2);
+                if (v < INT32_MIN || v > INT32_MAX) {
+                    // Never a silent wrap: such a value was not written by the game.
+                    log.Warning("Profile: " + key + " holds " + std::to_string(v) + ", outside a saved int; " +
+                                "it reads as " + std::to_string(v < 0 ? INT32_MIN : INT32_MAX));
+                }
+                cache[key] = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
             } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                cache[key] = static_cast<float>(sqlite3_column_double(load.s, 2));
+                const double v = sqlite3_column_double(load.s, 2);
+                if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) {
+                    cache[key] = static_cast<float>(v);
+                } else {
+                    log.Warning("Profile: " + key + " holds " + std::to_string(v) + ", not a saved float; it reads as absent");
+                    ++skipped;
+                }
             } else if (kind == kText && type == SQLITE_TEXT) {
                 const char* v = reinterpret_cast<const char*>(sqlite3_column_text(load.s, 2));
                 cache[key] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(load.s, 2)));
@@ -204,18 +279,12 @@ std::string SqlitePreferenceStore::GetString(const std::string& key, const std::
 
 void SqlitePreferenceStore::Set(const std::string& key, Value value) {
     auto it = cache.find(key);
-    if (it != cache.end() && it->second == value && !needsRewrite) return;
+    if (it != cache.end() && it->second == value) return;
     if (it != cache.end())
         it->second = std::move(value);
     else
-        it = cache.emplace(key, std::move(value)).first;
-
-    if (needsRewrite) {
-        // Catch up everything that failed before, but do not stall every write on a bad disk.
-        if (std::chrono::steady_clock::now() - lastFailure >= kRetryPause && RewriteAll()) Recovered();
-        return;
-    }
-    if (!WriteOne(key, it->second)) needsRewrite = true;
+        cache.emplace(key, std::move(value));
+    pending.insert(key);
 }
 
 bool SqlitePreferenceStore::WriteOne(const std::string& key, const Value& value) {
@@ -236,6 +305,31 @@ bool SqlitePreferenceStore::WriteOne(const std::string& key, const Value& value)
     sqlite3_clear_bindings(upsert);
     if (rc != SQLITE_DONE) {
         Failed("write", rc);
+        return false;
+    }
+    return true;
+}
+
+// The writes since the last commit, as one transaction: all of them land or none.
+bool SqlitePreferenceStore::WritePending() {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && eraseAll) rc = sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Failed("write", rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    for (const std::string& key : pending) {
+        auto it = cache.find(key);
+        if (it != cache.end() && !WriteOne(key, it->second)) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Failed("write", rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     return true;
@@ -266,21 +360,34 @@ bool SqlitePreferenceStore::RewriteAll() {
 
 void SqlitePreferenceStore::DeleteAll() {
     cache.clear();
+    pending.clear();
+    eraseAll = true;
+}
+
+void SqlitePreferenceStore::Commit() {
+    if (!db) return;
     if (needsRewrite) {
-        if (RewriteAll()) Recovered();
-        return;
-    }
-    const int rc = sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        Failed("erase", rc);
+        // Catch up everything that failed before, but do not stall every frame on a bad disk.
+        if (std::chrono::steady_clock::now() - lastFailure >= kRetryPause && RewriteAll()) Recovered();
+    } else if ((eraseAll || !pending.empty()) && !WritePending()) {
         needsRewrite = true;
+    }
+    if (!needsRewrite) {
+        pending.clear();
+        eraseAll = false;
     }
 }
 
 void SqlitePreferenceStore::Save() {
+    if (!db) return;
     if (needsRewrite) {
         if (!RewriteAll()) return;
         Recovered();
+        pending.clear();
+        eraseAll = false;
+    } else {
+        Commit();
+        if (needsRewrite) return;
     }
     // The checkpoint syncs the log to the disk before copying it into the database.
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "platform/PreferenceStore.h"
@@ -13,29 +14,39 @@ struct sqlite3_stmt;
 namespace tf {
 
 class Log;
+class ProfileLock;
 class SqlitePreferenceStore;
 
 struct SqliteOpenResult {
     std::unique_ptr<SqlitePreferenceStore> store;  // null when the file cannot be used
     std::string error;                             // why, when store is null
     std::string movedAsideTo;                      // a damaged file was renamed to this path
+    std::string foreignLeftAt;  // another program's database found at the path and left as it was
+    // The path is not the store's to use (a directory, another kind of file, a newer
+    // profile, one held by a running game): nothing was changed, and the game should not
+    // go on with a profile that is not saved.
+    bool refused = false;
+    bool inUse = false;  // another running game holds the profile
 };
 
 // The desktop profile: one SQLite file in write-ahead-log mode. Every value is cached in
-// memory (reads never touch the file); every write is committed at once (synchronous=NORMAL:
-// it reaches the OS, not necessarily the disk), and Save() checkpoints the log, which syncs
-// it to the disk. A write that fails (disk full, read-only, locked) is logged and the value
-// stays in memory; the whole profile is written again at the next Save() or write after a
-// pause. Several instances may share one file (a busy timeout serialises the writers); each
-// reads its own cache, so one does not see the other's later writes.
+// memory (reads never touch the file); the writes since the last Commit() land in the file
+// together as one transaction (synchronous=NORMAL: they reach the OS, not necessarily the
+// disk), and Save() also checkpoints the log, which syncs it to the disk. A commit that
+// fails (disk full, read-only, locked) is logged and the values stay in memory; the whole
+// profile is written again at the next Save() or commit after a pause. One process owns
+// the file at a time (a lock beside it); the store never changes or moves a file that is
+// not its own.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     struct Options {
         int busyTimeoutMs = 2000;
     };
 
-    // A file that is not a database, is damaged or cannot be read is renamed aside
-    // (`<path>.damaged-<timestamp>`) and an empty profile starts in its place.
+    // A profile of ours that is damaged is renamed aside (`<path>.damaged-<timestamp>`) and
+    // an empty profile starts in its place; another program's database is left alone and
+    // the profile goes beside it (ProfileBeside); a directory, a file that is no database,
+    // a newer profile or one in use by another game is refused.
     static SqliteOpenResult Open(const std::string& path, Log& log, Options options);
     static SqliteOpenResult Open(const std::string& path, Log& log) { return Open(path, log, Options{}); }
     // Only Open() can make the key.
@@ -56,20 +67,22 @@ public:
     void SetFloat(const std::string& key, float value) override { Set(key, value); }
     void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
     void DeleteAll() override;
+    void Commit() override;
     void Save() override;
 
     const std::string& Path() const { return path; }
     // True while some value has not reached the file.
-    bool HasUnwrittenChanges() const { return needsRewrite; }
+    bool HasUnwrittenChanges() const { return needsRewrite || eraseAll || !pending.empty(); }
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
-    enum class OpenStatus { ok, damaged, failed };
+    enum class OpenStatus { ok, damaged, failed, foreign };
 
     OpenStatus Connect(std::string& error);
     void Disconnect();
     void Set(const std::string& key, Value value);
     bool WriteOne(const std::string& key, const Value& value);
+    bool WritePending();
     bool RewriteAll();
     void Failed(const char* what, int rc);
     void Recovered();
@@ -80,6 +93,9 @@ private:
     Log& log;
     Options options;
     std::unordered_map<std::string, Value> cache;
+    std::unordered_set<std::string> pending;  // written since the last commit
+    bool eraseAll = false;                    // DeleteAll since the last commit
+    std::unique_ptr<ProfileLock> lock;
     bool needsRewrite = false;
     int failedWrites = 0;
     std::chrono::steady_clock::time_point lastFailure{};

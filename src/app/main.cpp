@@ -5,6 +5,7 @@
 #include "app/BuildInfo.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/lab/LabCommand.h"
+#include "app/script/ScriptCommand.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Command {
 const Command kCommands[] = {
     {"play", "the game (the default)", RunPlay},
     {"lab", "run battles headless from a scenario file", tf::lab::RunLabCommand},
+    {"script", "run the whole game headless from a file of steps", tf::script::RunScriptCommand},
 };
 
 void Usage() {

@@ -104,7 +104,7 @@ void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v)
 
 }  // namespace
 
-BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content) {
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise) {
     BattleScene scene;
     scene.messages = content.messages;
     scene.templates = BuildContentTemplates(world, content, scene.messages);
@@ -148,8 +148,14 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     pool.Initialise();
 
     scene.messages.WriteTo(world.log);
-    battle.Initialise();
+    if (initialise) InitialiseBattleScene(scene);
     return scene;
+}
+
+void InitialiseBattleScene(BattleScene& scene) {
+    // The menu's creation follows the battle controller's (its first-run reset first).
+    scene.battle->Initialise();
+    scene.menu->Initialise();
 }
 
 BattleScene BuildBattleScene(World& world, Services& services) {

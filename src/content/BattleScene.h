@@ -23,8 +23,11 @@ struct BattleScene {
 };
 
 // Builds the scene from loaded content. The battle controller's creation steps (the
-// first-run reset, the default placement) run at the end, once everything is wired.
-BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content);
+// first-run reset, the default placement) and then the menu's run at the end, once
+// everything is wired; with `initialise` false the caller runs them (InitialiseBattleScene)
+// after changing scene data.
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise = true);
+void InitialiseBattleScene(BattleScene& scene);
 // Loads the shipped content through the world's resources, then builds.
 BattleScene BuildBattleScene(World& world, Services& services);
 

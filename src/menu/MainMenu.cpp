@@ -4,6 +4,9 @@
 
 #include "engine/TweenHelpers.h"
 #include "engine/World.h"
+#include "menu/MenuPartList.h"
+#include "menu/UsageEvents.h"
+#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/Statistics.h"
@@ -17,7 +20,45 @@ SceneObject* Panel(SceneObject& window) { return window.childCount() > 0 ? windo
 
 }  // namespace
 
-MainMenu::MainMenu() { wantsUpdate = true; }
+MainMenu::MainMenu() {
+    wantsUpdate = true;
+    RegisterShellMembers();
+    CreateMenuParts(*this);
+    // The shell's own start-up steps; the parts hook theirs in as they are created.
+    startup.At(MenuStep::frameRate, [this] {
+        if (services && services->device) {
+            services->device->SetTargetFrameRate(60);
+            services->device->SetNeverSleep(true);
+        }
+    });
+    startup.At(MenuStep::statistics, [this] {
+        if (services && services->stats && Prefs())
+            services->stats->SetEnabled(Read(*Prefs(), SaveKeys::IsPrivacyRead) == 1);
+    });
+    startup.At(MenuStep::music, [this] { InstMusicMenu(); });
+    startup.At(MenuStep::counters, [this] { SetupGoldAndCrystal(); });
+    startup.At(MenuStep::prisonCounters, [this] { SetupPrisonCounters(); });
+    startup.At(MenuStep::hideLoading, [this] {
+        if (windowLoading) windowLoading->SetActive(false);
+    });
+}
+
+MainMenu::~MainMenu() = default;
+
+void MainMenu::Initialise() {
+    if (initialised) return;
+    initialised = true;
+    startup.Run(MenuStep::frameRate, kFirstFrameSteps);
+}
+
+void MainMenu::Start() {
+    Initialise();
+    startup.Run(kFirstFrameSteps, MenuStep::count);
+}
+
+void MainMenu::OnPause(bool paused) {
+    for (auto& p : parts) p->OnPause(paused);
+}
 
 PreferenceStore* MainMenu::Prefs() const { return services ? services->prefs : nullptr; }
 
@@ -30,6 +71,7 @@ void MainMenu::Update() {
         isBot = false;
         world().log.Info("Bot false");
     }
+    for (auto& p : parts) p->Update();
 }
 
 // ---- windows: the menu's animations leave the time scale alone
@@ -92,7 +134,7 @@ void MainMenu::InstSound(MenuSound sound) {
 
 void MainMenu::InstMusicMenu() {
     if (!music || mainThemeMenu.empty()) return;
-    music->clip = mainThemeMenu[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(mainThemeMenu.size())))];
+    music->clip = mainThemeMenu[static_cast<std::size_t>(nextRandom.Range(0, static_cast<int>(mainThemeMenu.size())))];
     music->SetVolume(Prefs() ? Read(*Prefs(), SaveKeys::Music) : 1.f);
     music->Play();
 }
@@ -100,7 +142,7 @@ void MainMenu::InstMusicMenu() {
 void MainMenu::InstMusicLevel() {
     if (!music || mainThemeLevel.empty()) return;
     music->clip =
-        mainThemeLevel[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(mainThemeLevel.size())))];
+        mainThemeLevel[static_cast<std::size_t>(nextRandom.Range(0, static_cast<int>(mainThemeLevel.size())))];
     music->SetVolume(Prefs() ? Read(*Prefs(), SaveKeys::Music) : 1.f);
     music->Play();
 }
@@ -115,6 +157,10 @@ void MainMenu::SetupGoldAndCrystal() {
 }
 
 void MainMenu::SetupPrisonCounters() {
+    if (hooks.SetupPrisonCounters) {
+        hooks.SetupPrisonCounters();
+        return;
+    }
     if (!Prefs()) return;
     const std::string done = std::to_string(Read(*Prefs(), SaveKeys::LevelPrison));
     const std::string total = std::to_string(levelPrison);
@@ -151,7 +197,7 @@ void MainMenu::ClearMemory() { world().resources.ReleaseUnused(); }
 // ---- tutorial screens
 
 void MainMenu::OpenTutors(int valueTutor) {
-    LogEvent("BuyRoulet", "OpenTutor", valueTutor);
+    LogEvent(UsageEvents::BuyRoulet, UsageEvents::OpenTutor, valueTutor);
     world().time.SetTimeScale(1);
     CloseTutors();
     if (valueTutor < 0 || valueTutor >= static_cast<int>(tutorWindows.size())) return;
@@ -184,10 +230,20 @@ void MainMenu::OpenPrivacy() { OpenWindow(windowPrivacy); }
 // ---- hooks of the feature windows
 
 void MainMenu::NewValueMissions(int countMission, int valueMission) {
-    if (Prefs()) Add(*Prefs(), SaveKeys::Mission(countMission), valueMission);
+    if (hooks.NewValueMissions) hooks.NewValueMissions(countMission, valueMission);
+    // Until the missions are there, the counter itself still counts.
+    else if (Prefs()) Add(*Prefs(), SaveKeys::Mission(countMission), valueMission);
+}
+
+void MainMenu::CreateChest(int chest) {
+    if (hooks.CreateChest) hooks.CreateChest(chest);
 }
 
 void MainMenu::OpenFreeDoubleReward() {
+    if (hooks.OpenFreeDoubleReward) {
+        hooks.OpenFreeDoubleReward();
+        return;
+    }
     if (freeDoubleRewardButton_win) freeDoubleRewardButton_win->SetActive(false);
     if (freeDoubleRewardButton_lose) freeDoubleRewardButton_lose->SetActive(false);
     if (!Prefs() || Read(*Prefs(), SaveKeys::AdsDoubleRewardStart).empty()) return;
@@ -196,6 +252,8 @@ void MainMenu::OpenFreeDoubleReward() {
     // The double-reward countdown is restarted by the waiting periods, once they exist.
 }
 
-void MainMenu::OpenHeroes() {}
+void MainMenu::OpenHeroes() {
+    if (hooks.OpenHeroes) hooks.OpenHeroes();
+}
 
 }  // namespace tf

@@ -1,12 +1,18 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/MenuLink.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Members.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
+#include "menu/MenuHooks.h"
+#include "menu/MenuPart.h"
+#include "menu/MenuStartup.h"
 
 namespace tf {
 
@@ -14,14 +20,51 @@ class BattleLogic;
 class PreferenceStore;
 struct Services;
 
-// The menu controller: one per scene. Holds the game-mode flags and the shared menu
-// services that the battle uses (the battle sees them as a MenuLink). The feature operations
-// are added by their own files.
-class MainMenu : public ComponentOf<MainMenu>, public MenuLink {
+// The menu controller: one per scene. It owns one object per feature part of the menu
+// (menu/MenuPartList.cpp), runs the start-up steps in order, keeps the shared services
+// (windows, sounds, counters, tutorial screens) and the member table through which tools
+// and tests reach every part's fields and operations by name (`MainMenu.Name`). The battle
+// sees it as a MenuLink.
+class MainMenu : public Component, public MenuLink {
 public:
     MainMenu();
+    ~MainMenu() override;
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+    // The menu is one per scene and never copied from a template: a copy starts empty.
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<MainMenu>(); }
 
+    // The creation steps. The scene builder calls it once the scene is wired and the
+    // battle controller has run its own creation; Start calls it if nobody did.
+    void Initialise();
+    // The first-frame steps.
+    void Start() override;
     void Update() override;
+    // The game goes to the background (true) or comes back (false).
+    void OnPause(bool paused);
+
+    // ---- parts
+    template <class T>
+    T& AddPart() {
+        auto part = std::make_unique<T>(*this);
+        T& ref = *part;
+        parts.push_back(std::move(part));
+        ref.RegisterMembers(members);
+        return ref;
+    }
+    // The part of type T, or null when the scene has none.
+    template <class T>
+    T* Part() const {
+        for (const auto& p : parts)
+            if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
+
+    MemberRegistry members{"MainMenu"};
+    // The menu's own random generator (music tracks, ...), apart from the battle's.
+    Random nextRandom;
+    MenuStartup startup;
+    MenuHooks hooks;
 
     // ---- shared services
     void OpenWindow(SceneObject* window);
@@ -36,8 +79,9 @@ public:
     void CloseTutors() override;
     void OpenPrivacy() override;
 
-    // ---- hooks of the feature windows the battle touches
+    // ---- operations of feature parts the battle calls (MenuHooks; empty until the part exists)
     void NewValueMissions(int countMission, int valueMission) override;
+    void CreateChest(int chest);
     void OpenFreeDoubleReward() override;
     void OpenHeroes() override;
     // Writes the two prison counters from LevelPrison and levelPrison.
@@ -97,6 +141,10 @@ public:
     Services* services = nullptr;
 
 private:
+    void RegisterShellMembers();
+    std::vector<std::unique_ptr<MenuPart>> parts;
+    bool initialised = false;
+
     Routine OpenWindowRoutine(SceneObject* window);
     Routine CloseWindowRoutine(SceneObject* window);
     Routine OpenTutorRoutine(SceneObject* screen);

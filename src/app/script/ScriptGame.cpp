@@ -1,0 +1,165 @@
+#include "app/script/ScriptGame.h"
+
+#include "battle/BattleMembers.h"
+#include "engine/DisplayListBuilder.h"
+#include "engine/RichText.h"
+#include "engine/Widgets.h"
+#include "menu/MainMenu.h"
+
+namespace tf::script {
+
+ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t seed) : services(s) {
+    world.random.Seed(seed);
+    world.log.SetSink([&sink = s.sink](LogLevel, std::string_view line) { sink.Add("log", {{"text", line}}); });
+    auto backend = std::make_unique<ReportingAudio>(s.sink);
+    audio = backend.get();
+    world.audio.SetBackend(std::move(backend));
+    scene = BuildBattleScene(world, s.services, content, false);
+    if (scene.menu) scene.menu->nextRandom.Seed(seed);
+    if (scene.menu && scene.menu->music) audio->musicSource = scene.menu->music;
+    if (scene.battle) RegisterBattleMembers(*scene.battle, battleMembers);
+    WatchWindows();
+}
+
+ScriptGame::~ScriptGame() { world.log.SetSink(nullptr); }
+
+void ScriptGame::WatchWindows() {
+    auto watch = [this](const MemberRegistry& table, const std::string& prefix) {
+        for (const std::string& name : table.Names()) {
+            auto m = table.Find(name);
+            if (!m) continue;
+            if (m->kind == MemberKind::object && name.starts_with("window"))
+                windows.push_back({prefix + name, m->object, false});
+            if (m->kind == MemberKind::list && m->objectAt && name == "tutorWindows")
+                for (std::size_t i = 0; i < m->size(); ++i)
+                    windows.push_back({prefix + name + "[" + std::to_string(i) + "]",
+                                       [get = m->objectAt, i] { return get(i); }, false});
+        }
+    };
+    if (scene.menu) watch(scene.menu->members, "");
+    watch(battleMembers, "BattleLogic.");
+    for (Watched& w : windows) {
+        SceneObject* o = w.object();
+        w.open = o && o->activeInHierarchy();
+    }
+}
+
+void ScriptGame::ReportWindows() {
+    for (Watched& w : windows) {
+        SceneObject* o = w.object();
+        const bool open = o && o->activeInHierarchy();
+        if (open == w.open) continue;
+        w.open = open;
+        services.sink.Add("window", {{"name", w.name}, {"open", open}});
+    }
+}
+
+void ScriptGame::Begin() {
+    InitialiseBattleScene(scene);
+    ReportWindows();
+    Frame();
+}
+
+void ScriptGame::Frame() {
+    ++services.sink.frame;
+    services.doubles.Tick(kFrameTime);
+    world.Frame(kFrameTime);
+    ReportWindows();
+}
+
+ResolvedName ScriptGame::Resolve(std::string_view name) {
+    ResolvedName r;
+    if (name == "Time.timeScale") {
+        Member m;
+        m.name = "Time.timeScale";
+        m.kind = MemberKind::number;
+        m.get = [this] { return FloatJson(world.time.timeScale()); };
+        m.set = [this](const MemberValue& v) {
+            if (!v.is_number()) return std::string("Time.timeScale is a number");
+            world.time.SetTimeScale(v.get<float>());
+            return std::string();
+        };
+        r.member = std::move(m);
+        return r;
+    }
+    if (name.starts_with("BattleLogic.")) {
+        r.member = battleMembers.Find(name.substr(12), &r.error);
+        return r;
+    }
+    if (name.starts_with("MainMenu.")) name.remove_prefix(9);
+    if (!scene.menu) {
+        r.error = "the scene has no menu";
+        return r;
+    }
+    r.member = scene.menu->members.Find(name, &r.error);
+    return r;
+}
+
+namespace {
+
+std::string SeenText(const SceneObject& o) {
+    const Label* l = o.GetComponent<Label>();
+    if (!l) return "";
+    return l->richText ? RichTextPlain(l->text) : l->text;
+}
+
+// The caption of a button: its own label or the first label below it.
+std::string Caption(const SceneObject& button) {
+    if (button.GetComponent<Label>()) return SeenText(button);
+    for (const SceneObject* c : button.Children())
+        if (c->GetComponent<Label>()) return SeenText(*c);
+    return "";
+}
+
+bool Below(const SceneObject* o, const SceneObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+SceneObject* ScriptGame::FindButton(const std::string& text, std::string& error) {
+    std::vector<SceneObject*> found;
+    world.ForEachRoot([&](SceneObject& root) {
+        std::vector<SceneObject*> stack{&root};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf()) continue;
+            if (const Button* b = o->GetComponent<Button>(); b && b->interactable && Caption(*o) == text)
+                found.push_back(o);
+            for (SceneObject* c : o->Children()) stack.push_back(c);
+        }
+    });
+    if (found.empty()) {
+        error = "no shown button reads \"" + text + "\"";
+        return nullptr;
+    }
+    if (found.size() > 1) {
+        error = std::to_string(found.size()) + " shown buttons read \"" + text + "\"";
+        return nullptr;
+    }
+    return found[0];
+}
+
+std::string ScriptGame::Tap(SceneObject& button) {
+    ScreenRect rect;
+    if (!ResolveRect(world, button, rect)) return "the button \"" + button.name + "\" has no place on the screen";
+    BuildDisplayList(world, shown);
+    SceneObject* hit = UiPointer::HitTest(shown, rect.center);
+    if (!Below(hit, button)) {
+        std::string over = hit ? "\"" + hit->name + "\"" : "nothing that takes taps";
+        return "the button \"" + button.name + "\" is covered by " + over;
+    }
+    world.input.PointerDown(rect.center);
+    ui.Route(world, shown);
+    Frame();
+    BuildDisplayList(world, shown);
+    world.input.PointerUp(rect.center);
+    ui.Route(world, shown);
+    Frame();
+    return "";
+}
+
+}  // namespace tf::script

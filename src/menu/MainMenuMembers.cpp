@@ -1,0 +1,53 @@
+#include "menu/MainMenu.h"
+
+namespace tf {
+
+// The shell's own members; every part registers its own in its RegisterMembers.
+void MainMenu::RegisterShellMembers() {
+    MemberRegistry& m = members;
+    m.Field("OpenWindowColor", &OpenWindowColor);
+    m.Field("OpenWindowTime", &OpenWindowTime);
+    m.Field("isArena", &isArena);
+    m.Field("isPrison", &isPrison);
+    m.Field("isBot", &isBot);
+    m.Field("forLevel", &forLevel);
+    m.Field("levelPrison", &levelPrison);
+    m.Field("levelForOpenArena", &levelForOpenArena);
+    m.Field("levelForOpenPrison", &levelForOpenPrison);
+    m.Field("levelForOpenMissions", &levelForOpenMissions);
+    m.Field("levelForOpenRoulette", &levelForOpenRoulette);
+
+    m.Field("canvas", &canvas);
+    m.Field("windowLoading", &windowLoading);
+    m.Field("windowPrivacy", &windowPrivacy);
+    m.Field("btnArena", &btnArena);
+    m.Field("btnRanking", &btnRanking);
+    m.Field("btnPrison", &btnPrison);
+    m.Field("btnMissions", &btnMissions);
+    m.Field("btnRoulette", &btnRoulette);
+    m.Field("prisonCountMain", &prisonCountMain);
+    m.Field("prisonCount", &prisonCount);
+    m.Field("allGold", &allGold);
+    m.Field("allCrystal", &allCrystal);
+    m.Field("allSpins", &allSpins);
+    m.Field("tutorWindows", &tutorWindows);
+    m.Field("freeDoubleRewardButton_win", &freeDoubleRewardButton_win);
+    m.Field("freeDoubleRewardButton_lose", &freeDoubleRewardButton_lose);
+
+    m.Operation("OpenWindow", [this](SceneObject* w) { OpenWindow(w); });
+    m.Operation("CloseWindow", [this](SceneObject* w) { CloseWindow(w); });
+    m.Operation("InstMusicMenu", [this] { InstMusicMenu(); });
+    m.Operation("InstMusicLevel", [this] { InstMusicLevel(); });
+    m.Operation("SetupGoldAndCrystal", [this] { SetupGoldAndCrystal(); });
+    m.Operation("ClearMemory", [this] { ClearMemory(); });
+    m.Operation("OpenTutors", [this](int n) { OpenTutors(n); });
+    m.Operation("CloseTutors", [this] { CloseTutors(); });
+    m.Operation("OpenPrivacy", [this] { OpenPrivacy(); });
+    m.Operation("NewValueMissions", [this](int kind, int amount) { NewValueMissions(kind, amount); });
+    m.Operation("CreateChest", [this](int chest) { CreateChest(chest); });
+    m.Operation("OpenFreeDoubleReward", [this] { OpenFreeDoubleReward(); });
+    m.Operation("OpenHeroes", [this] { OpenHeroes(); });
+    m.Operation("SetupPrisonCounters", [this] { SetupPrisonCounters(); });
+}
+
+}  // namespace tf

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+namespace tf {
+
+// Operations of feature parts that the battle or other parts call through the menu. The
+// part that owns one sets it when it is created; an empty hook does nothing, so the
+// callers work before the part exists (and in scenes built without it).
+struct MenuHooks {
+    std::function<void(int countMission, int valueMission)> NewValueMissions;  // missions
+    std::function<void(int chest)> CreateChest;                                // chests
+    std::function<void()> OpenFreeDoubleReward;                                // waiting periods
+    std::function<void()> OpenHeroes;                                          // heroes window
+    std::function<void()> SetupPrisonCounters;                                 // game modes
+};
+
+}  // namespace tf

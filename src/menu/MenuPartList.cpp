@@ -1,0 +1,18 @@
+#include "menu/MenuPartList.h"
+
+#include "menu/MainMenu.h"
+
+namespace tf {
+
+// One line per part. The order is the order of their start-up hooks within a step and of
+// their per-frame updates; keep it as listed.
+void CreateMenuParts(MainMenu& menu) {
+    (void)menu;
+    // the heroes window and card (roster/)
+    // the inventory, equipment and forge (items/)
+    // the chests, waiting periods, videos and missions (economy/)
+    // the daily reward, the roulette and the piggy bank (economy/)
+    // the game modes, arena, prison, ranking and automatic play (modes/)
+}
+
+}  // namespace tf

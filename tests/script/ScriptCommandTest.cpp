@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/TempDir.h"
+
+namespace tf {
+namespace {
+
+using nlohmann::json;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
+// The script tool as its users see it: the program, its output lines, its exit status.
+struct Script : ::testing::Test {
+    TempDir dir;
+    int status = -1;
+    std::string out, err;
+
+    void Run(const std::string& steps, const std::string& options = "") {
+        const std::string file = dir.File("steps.json");
+        std::ofstream(file) << steps;
+        const std::string cmd = std::string("'") + TENFOLD_BINARY + "' script '" + file + "' " + options + " >'" +
+                                dir.File("out") + "' 2>'" + dir.File("err") + "'";
+        const int raw = std::system(cmd.c_str());
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        out = ReadFile(dir.File("out"));
+        err = ReadFile(dir.File("err"));
+    }
+    std::vector<json> Lines() const {
+        std::vector<json> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+        return lines;
+    }
+    json StepLine(int i) const {
+        for (const json& l : Lines())
+            if (l.contains("step") && l["step"] == i) return l;
+        return nullptr;
+    }
+};
+
+TEST_F(Script, BadStepsAreRefusedBeforeAnythingRuns) {
+    struct Case {
+        const char* steps;
+        const char* says;
+    } cases[] = {
+        {R"({"start": {}})", "array of steps"},
+        {R"([{"start": {}}, {"wait": 1, "frames": 2}])", "one step per object"},
+        {R"([{"jump": 3}])", "no step name"},
+        {R"([{"start": {}}, {"call": "OpenTutorz", "args": [1]}])", "no member \"OpenTutorz\""},
+        {R"([{"start": {}}, {"call": "OpenTutors", "args": ["one"]}])", "is an integer, not a text"},
+        {R"([{"start": {}}, {"call": "OpenTutors"}])", "takes 1 argument"},
+        {R"([{"start": {}}, {"call": "OpenWindow", "args": ["allGoldz"]}])", "no member \"allGoldz\""},
+        {R"([{"call": "CloseTutors"}])", "needs a running game"},
+        {R"([{"prefs": {"AllGold": 1.5}}])", "saved as int"},
+        {R"([{"prefs": {"Sound": "loud"}}])", "saved as float"},
+        {R"([{"prefs": {"NoSuchKey": 1}}])", "not a saved key"},
+        {R"([{"set": {"OpenWindowTime": "slow"}}])", "is a number, not a text"},
+        {R"([{"set": {"BattleLogic.isBattleStartz": true}}])", "no member"},
+        {R"([{"start": {}}, {"until": {"event": "explosion"}}])", "not an event"},
+        {R"([{"start": {}}, {"label": "OpenWindowTime"}])", "not a label"},
+        {R"([{"start": {}}, {"key": "home"}])", "\"back\""},
+        {R"([{"start": {}}, {"start": {}}])", "already running"},
+        {R"([{"start": {}}, {"wait": 1, "max": 2}])", "not part of a \"wait\" step"},
+        {R"([{"start": {})", "not JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        Run(c.steps);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+TEST_F(Script, AStepThatFailsWhenReachedEndsTheRunWithItsReason) {
+    Run(R"([{"start": {}}, {"until": {"event": "window", "name": "windowNothing"}, "max": 0.5}, {"frames": 1}])");
+    EXPECT_EQ(status, 1);
+    const json failed = StepLine(1);
+    ASSERT_TRUE(failed.is_object()) << out;
+    EXPECT_EQ(failed["ok"], false);
+    EXPECT_NE(failed["error"].get<std::string>().find("within 0.5"), std::string::npos);
+    EXPECT_TRUE(StepLine(2).is_null());
+
+    Run(R"([{"start": {}}, {"tap": "No Such Button"}])");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(StepLine(1)["ok"], false);
+}
+
+TEST_F(Script, StepsReadWriteAndCallTheGameByName) {
+    Run(R"([
+        {"prefs": {"isTutorEnd": 1, "AllGold": 500, "Sound": 1}},
+        {"set": {"OpenWindowTime": 0.25}},
+        {"start": {}},
+        {"read": ["AllGold", "Sound", "AdsPig", "PlayerName"]},
+        {"field": ["OpenWindowTime", "allGold", "BattleLogic.secondsOnLevel", "Time.timeScale"]},
+        {"label": "allGold"},
+        {"set": {"Time.timeScale": 0.5, "isBot": true}},
+        {"key": "back"},
+        {"field": ["isBot", "Time.timeScale"]},
+        {"call": "OpenTutors", "args": [3]},
+        {"quit": {}}
+    ])");
+    ASSERT_EQ(status, 0) << err << out;
+    EXPECT_EQ(StepLine(3)["AllGold"], 500);
+    EXPECT_EQ(StepLine(3)["Sound"], 1.0);
+    EXPECT_EQ(StepLine(3)["AdsPig"], "0");
+    EXPECT_EQ(StepLine(3)["PlayerName"], "");
+    EXPECT_EQ(StepLine(4)["OpenWindowTime"], 0.25);  // scene data set before the start
+    EXPECT_EQ(StepLine(4)["allGold"]["shown"], true);
+    EXPECT_EQ(StepLine(4)["allGold"]["text"], "500");
+    EXPECT_EQ(StepLine(4)["BattleLogic.secondsOnLevel"], 120);
+    EXPECT_EQ(StepLine(4)["Time.timeScale"], 1.0);
+    EXPECT_EQ(StepLine(5)["allGold"], "500");
+    EXPECT_EQ(StepLine(8)["isBot"], false);
+    EXPECT_EQ(StepLine(8)["Time.timeScale"], 0.5);
+
+    // Events come before the line of the step that caused them, with their frame.
+    const std::vector<json> lines = Lines();
+    bool usageSeen = false;
+    for (const json& l : lines) {
+        if (l.contains("step") && l["step"] == 9) {
+            EXPECT_TRUE(usageSeen);
+            break;
+        }
+        if (l.value("event", "") == "usage" && l["name"] == "BuyRoulet") {
+            usageSeen = true;
+            EXPECT_EQ(l["param"], "OpenTutor");
+            EXPECT_EQ(l["value"], 3);
+            EXPECT_TRUE(l.contains("frame"));
+        }
+    }
+    EXPECT_TRUE(usageSeen);
+}
+
+TEST_F(Script, TheSameStepsAndSeedGiveTheSameOutput) {
+    const char* steps = R"([{"start": {}}, {"wait": 2}, {"call": "OpenTutors", "args": [1]}, {"wait": 1}, {"quit": {}}])";
+    Run(steps, "--seed 7");
+    ASSERT_EQ(status, 0) << err;
+    const std::string first = out;
+    Run(steps, "--seed 7");
+    EXPECT_EQ(out, first);
+    Run(steps, "--log -");
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace tf

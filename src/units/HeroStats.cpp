@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "profile/ItemRecord.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
 #include "units/UnitMath.h"
@@ -17,30 +18,7 @@ PreferenceStore* PrefsOf(const BattleContext* battle) {
 }
 
 int ReadInt(const PreferenceStore* p, const IntKey& k) { return p ? Read(*p, k) : k.absent; }
-float ReadFloat(const PreferenceStore* p, const FloatKey& k) { return p ? Read(*p, k) : k.absent; }
 std::string ReadText(const PreferenceStore* p, const TextKey& k) { return p ? Read(*p, k) : k.absent; }
-
-struct ItemSums {
-    int life = 0;
-    int damage = 0;
-    float ability = 0;
-};
-
-// The effective values of the worn items at their item levels.
-ItemSums SumWornItems(const PreferenceStore* p, const std::string& name) {
-    ItemSums sums;
-    for (int s = 0; s < SaveKeys::kBodySlots; ++s) {
-        if (ReadInt(p, SaveKeys::WornItem(name, s)) != 1) continue;
-        const int lvl = ReadInt(p, SaveKeys::WornLvl(name, s));
-        const int hp = ReadInt(p, SaveKeys::WornHp(name, s));
-        const int dmg = ReadInt(p, SaveKeys::WornDamage(name, s));
-        const float ab = ReadFloat(p, SaveKeys::WornAbility(name, s));
-        sums.life += hp + (hp * lvl / 100) * 5;
-        sums.damage += dmg + (dmg * lvl / 100) * 5;
-        sums.ability += ab + ab * static_cast<float>(lvl) / 100.f * 5.f;
-    }
-    return sums;
-}
 
 }  // namespace
 
@@ -149,11 +127,11 @@ void HeroLogic::SetupStartLife() {
     }
 
     if (playerSide) {
-        const ItemSums items = SumWornItems(prefs, personName);
-        abilityDelay -= items.ability;
-        allLife += items.life;
+        const WornTotals items = prefs ? SumWornItems(*prefs, personName) : WornTotals{};
+        abilityDelay -= items.Ability;
+        allLife += items.Hp;
         speed = random.Range(speed - 0.1f, speed + 0.1f);
-        attackDamageMax += items.damage;
+        attackDamageMax += items.Damage;
     }
 
     abilityDelayInfo = abilityDelay;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/Log.h"
@@ -70,6 +71,29 @@ TEST_F(AnchoredClockTest, AFreshAnchorAfterARebootOrAnUnusableFile) {
     std::ofstream(dir.File("anchor"), std::ios::trunc) << "garbage\n";
     EXPECT_FALSE(Start()->AnchorReused());
     EXPECT_TRUE(Start()->AnchorReused());  // the garbage was replaced
+}
+
+TEST_F(AnchoredClockTest, AnAnchorNoClockCouldGiveIsIgnoredWithALine) {
+    std::vector<std::string> lines;
+    log.SetSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+    const std::string max = std::to_string(INT64_MAX), min = std::to_string(INT64_MIN);
+    const std::pair<std::string, std::string> anchors[] = {
+        {max, "0"}, {"1", min}, {"638000000000000000", "-5000000000000000000"}, {"-1", "0"}, {max, max}};
+    for (const auto& [ticks, boot] : anchors) {
+        SCOPED_TRACE(ticks + " " + boot);
+        lines.clear();
+        std::ofstream(dir.File("anchor"), std::ios::trunc) << "tenfold-clock 1\nboot-1\n" << ticks << "\n" << boot << "\n";
+        auto clock = Start();
+        EXPECT_FALSE(clock->AnchorReused());
+        EXPECT_EQ(clock->Now(), Local(13, 0, 0));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("no clock gives"), std::string::npos);
+    }
+    // The last representable day plus a long uptime stays on the last day.
+    std::ofstream(dir.File("anchor"), std::ios::trunc)
+        << "tenfold-clock 1\nboot-1\n" << DateTime::kMaxTicks << "\n0\n";
+    machine.bootNanos = INT64_MAX;
+    EXPECT_EQ(Start()->Now().Year(), 9999);
 }
 
 TEST(OsTimeSource, BootClockRunsAndTheDeviceClockIsNearTheSystemTime) {

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,7 +43,7 @@ int64_t OsTimeSource::UtcOffsetSeconds(DateTime universal) const {
 AnchoredClock::AnchoredClock(std::unique_ptr<TimeSource> src, std::string anchorPath, Log& log)
     : source(std::move(src)), path(std::move(anchorPath)) {
     const std::string bootId = source->BootId();
-    if (!bootId.empty() && LoadAnchor(bootId)) {
+    if (!bootId.empty() && LoadAnchor(bootId, log)) {
         reused = true;
         return;
     }
@@ -52,11 +53,15 @@ AnchoredClock::AnchoredClock(std::unique_ptr<TimeSource> src, std::string anchor
 }
 
 DateTime AnchoredClock::Now() const {
-    const int64_t elapsedTicks = (source->SinceBootNanos() - anchorBootNanos) / 100;
-    return ToLocal(DateTime::FromTicks(anchorUniversalTicks + elapsedTicks));
+    // Both ends are checked (0 <= anchor boot time, anchor ticks <= the last day), so neither
+    // the difference nor the sum can overflow; a boot clock that went back counts as none.
+    const int64_t since = source->SinceBootNanos();
+    const int64_t elapsedTicks = since > anchorBootNanos ? (since - anchorBootNanos) / 100 : 0;
+    const int64_t room = DateTime::kMaxTicks - anchorUniversalTicks;
+    return ToLocal(DateTime::FromTicks(anchorUniversalTicks + std::min(elapsedTicks, room)));
 }
 
-bool AnchoredClock::LoadAnchor(const std::string& bootId) {
+bool AnchoredClock::LoadAnchor(const std::string& bootId, Log& log) {
     if (path.empty()) return false;
     std::ifstream in(path);
     std::string header, id, ticksText, bootText;
@@ -65,8 +70,14 @@ bool AnchoredClock::LoadAnchor(const std::string& bootId) {
         return false;
     auto ticks = DateTime::ParseInt64(ticksText);
     auto boot = DateTime::ParseInt64(bootText);
-    // An anchor from the future of this boot cannot be from this boot.
-    if (!ticks || !boot || *boot > source->SinceBootNanos() || *ticks <= 0) return false;
+    // Only what the clocks can give: a date within the calendar, and a boot time between
+    // the boot and now (an anchor from the future of this boot cannot be from this boot).
+    if (!ticks || !boot || *boot < 0 || *boot > source->SinceBootNanos() || *ticks <= 0 ||
+        *ticks > DateTime::kMaxTicks) {
+        log.Warning("Clock: the time anchor " + path + " holds values no clock gives (" + ticksText + ", " + bootText +
+                    "); a new anchor is taken");
+        return false;
+    }
     anchorUniversalTicks = *ticks;
     anchorBootNanos = *boot;
     return true;

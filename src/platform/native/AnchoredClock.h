@@ -49,7 +49,7 @@ public:
     bool AnchorReused() const { return reused; }
 
 private:
-    bool LoadAnchor(const std::string& bootId);
+    bool LoadAnchor(const std::string& bootId, Log& log);
     void SaveAnchor(const std::string& bootId, Log& log) const;
 
     std::unique_ptr<TimeSource> source;

@@ -21,6 +21,12 @@ void ContentMessages::Add(std::string_view file, std::string_view entry, std::st
     lines.push_back(std::move(line));
 }
 
+void ContentMessages::AddUnplayable(std::string_view file, std::string_view entry, std::string_view field,
+                                    std::string_view what) {
+    Add(file, entry, field, what);
+    unplayable.push_back(lines.back());
+}
+
 void ContentMessages::WriteTo(Log& log) const {
     for (const std::string& l : lines) log.Warning(l);
 }

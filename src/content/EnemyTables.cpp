@@ -33,6 +33,7 @@ void CheckGroups(std::string_view file, const char* table, std::vector<std::vect
     if (groups.size() < needed)
         msgs.Add(file, table, "", "has " + std::to_string(groups.size()) + " groups, needs " + std::to_string(needed) +
                                       "; the missing ones take every enemy template");
+    const std::size_t given = groups.size();
     groups.resize(std::max(groups.size(), needed));
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::string entry = std::string(table) + "[" + std::to_string(g) + "]";
@@ -45,6 +46,8 @@ void CheckGroups(std::string_view file, const char* table, std::vector<std::vect
         }
         if (kept.empty() && !groups[g].empty())
             msgs.Add(file, entry, "", "no usable template left; the group takes every enemy template");
+        else if (kept.empty() && g < given)
+            msgs.Add(file, entry, "", "is empty; the group takes every enemy template");
         if (kept.empty()) kept = fallback;
         groups[g] = std::move(kept);
     }

@@ -12,14 +12,20 @@ namespace tf {
 
 std::optional<FieldValue> JsonToFieldValue(const Json& v, const FieldInfo* field) {
     if (v.is_boolean()) return FieldValue{v.get<bool>()};
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
     if (v.is_number_integer()) {
         const auto n = v.get<int64_t>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
         return FieldValue{static_cast<int>(n)};
     }
+    // Within float range, so that the conversion is exact enough and never undefined.
+    auto fits = [](const Json& n) {
+        return n.is_number() && std::fabs(n.get<double>()) <= std::numeric_limits<float>::max();
+    };
     if (v.is_number_float()) {
-        if (!std::isfinite(v.get<double>())) return std::nullopt;
-        return FieldValue{v.get<float>()};
+        if (!fits(v)) return std::nullopt;
+        return FieldValue{static_cast<float>(v.get<double>())};
     }
     if (v.is_string()) {
         if (field && field->kind == FieldKind::colour)
@@ -30,12 +36,13 @@ std::optional<FieldValue> JsonToFieldValue(const Json& v, const FieldInfo* field
     bool allText = true, allNumbers = !v.empty();
     for (const Json& e : v) {
         allText = allText && e.is_string();
-        allNumbers = allNumbers && e.is_number();
+        allNumbers = allNumbers && fits(e);
     }
     if (allText) return FieldValue{v.get<std::vector<std::string>>()};
     if (allNumbers && (v.size() == 3 || v.size() == 4))
-        return FieldValue{Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                v.size() == 4 ? v[3].get<float>() : 1.f}};
+        return FieldValue{Color{static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>()),
+                                static_cast<float>(v[2].get<double>()),
+                                v.size() == 4 ? static_cast<float>(v[3].get<double>()) : 1.f}};
     return std::nullopt;
 }
 

@@ -50,13 +50,14 @@ GameContent ParseGameContent(const ContentTexts& texts) {
 
     // The logic itself names the starting hero; without its template a fresh profile
     // could not fight at all.
+    // The stand-ins keep tools and tests going; the game and the lab do not play on them.
     if (!Has(c.heroes, kStartingHero)) {
-        c.messages.Add(ContentFiles::heroes, "", "", std::string("has no hero \"") + kStartingHero +
-                                                         "\"; a plain built-in one stands in");
+        c.messages.AddUnplayable(ContentFiles::heroes, "", "", std::string("has no hero \"") + kStartingHero +
+                                                                   "\", the first hero of every new profile");
         c.heroes.insert(c.heroes.begin(), BuiltInUnit(ContentFiles::heroes, kStartingHero, "melee"));
     }
     if (c.enemies.empty()) {
-        c.messages.Add(ContentFiles::enemies, "", "", "has no enemy template; a plain built-in one stands in");
+        c.messages.AddUnplayable(ContentFiles::enemies, "", "", "has no enemy template; there is nothing to fight");
         c.enemies.push_back(BuiltInUnit(ContentFiles::enemies, "Raider", "melee"));
     }
 

@@ -1,30 +1,11 @@
 #include "content/JsonEntry.h"
 
+#include "platform/JsonText.h"
+
 #include <cmath>
 
 namespace tf {
 namespace {
-
-// Collects the first syntax error of a parse without exceptions.
-struct ErrorCapture : nlohmann::json_sax<Json> {
-    std::string error;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-        error = ex.what();
-        return false;
-    }
-};
 
 std::string Describe(std::string_view expected, const Json& got) {
     std::string s = "expected ";
@@ -44,12 +25,9 @@ int HexDigit(char c) {
 }  // namespace
 
 std::optional<Json> ParseJsonFile(std::string_view file, std::string_view text, ContentMessages& msgs) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_discarded()) return parsed;
-    ErrorCapture capture;
-    Json::sax_parse(text.begin(), text.end(), &capture);
-    msgs.Add(file, "", "", "not readable as JSON (" + (capture.error.empty() ? "syntax error" : capture.error) +
-                               "); the built-in values are used");
+    JsonTextResult parsed = ParseJsonText(text);
+    if (parsed.value) return std::move(parsed.value);
+    msgs.Add(file, "", "", "not readable as JSON (" + parsed.error + "); the built-in values are used");
     return std::nullopt;
 }
 
@@ -97,9 +75,10 @@ bool JsonEntry::Int(const char* key, int& out, int min, int max) {
         return false;
     }
     const auto n = v->get<int64_t>();
-    if (n < min || n > max) {
+    const bool huge = v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX);
+    if (huge || n < min || n > max) {
         Problem(key, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                         ", found " + std::to_string(n));
+                         ", found " + BriefJson(*v));
         return false;
     }
     out = static_cast<int>(n);
@@ -116,7 +95,7 @@ bool JsonEntry::Float(const char* key, float& out, float min, float max) {
     const double d = v->get<double>();
     if (!std::isfinite(d) || d < min || d > max) {
         Problem(key, "expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", found " +
-                         v->dump());
+                         BriefJson(*v));
         return false;
     }
     out = static_cast<float>(d);
@@ -170,7 +149,7 @@ bool JsonEntry::Color(const char* key, tf::Color& out) {
     std::optional<tf::Color> c;
     if (v->is_string()) c = ParseHexColor(v->get_ref<const std::string&>());
     if (!c) {
-        Problem(key, "expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", found " + v->dump());
+        Problem(key, "expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", found " + BriefJson(*v));
         return false;
     }
     out = *c;
@@ -185,7 +164,7 @@ bool JsonEntry::Point(const char* key, Vec2& out) {
     const Json* v = Find(key);
     if (!v) return false;
     if (!IsPoint(*v)) {
-        Problem(key, "expected [x, y] numbers, found " + v->dump());
+        Problem(key, "expected [x, y] numbers, found " + BriefJson(*v));
         return false;
     }
     out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
@@ -206,7 +185,7 @@ bool JsonEntry::Points(const char* key, std::vector<Vec2>& out, std::size_t minC
             list.push_back({p[0].get<float>(), p[1].get<float>()});
         else
             Problem(std::string(key) + "[" + std::to_string(i) + "]",
-                    "expected [x, y] numbers, found " + p.dump() + "; skipped");
+                    "expected [x, y] numbers, found " + BriefJson(p) + "; skipped");
     }
     if (list.size() < minCount) {
         Problem(key, "needs at least " + std::to_string(minCount) + " positions, has " +

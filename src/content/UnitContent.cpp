@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "content/FieldJson.h"
+#include "content/FieldRanges.h"
+#include "platform/JsonText.h"
 #include "content/JsonEntry.h"
 #include "units/UnitKinds.h"
 
@@ -94,6 +96,15 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
         unit.Problem("kind", "\"" + recipe.kind + "\" is no unit kind; it plays as the plain unit HeroLogic");
         recipe.kind = "HeroLogic";
     }
+    // A unit with no life, no attack or no pace of its own is a slip, not a design.
+    std::string missing;
+    const Json* given = unit.Find("fields");
+    for (const char* f : {"typeHero", "allLife", "attackDamageMax", "attackDelay", "abilityDelay"})
+        if (!given || !given->is_object() || !given->contains(f)) missing += std::string(missing.empty() ? "" : ", ") + f;
+    if (!missing.empty()) {
+        unit.Problem("fields", "needs " + missing + "; entry skipped");
+        return;
+    }
     if (const Json* fields = unit.Find("fields")) {
         if (!fields->is_object()) {
             unit.Problem("fields", "expected an object of unit fields by name");
@@ -103,11 +114,15 @@ void ReadUnit(const Json& item, std::size_t index, std::string_view file, const 
                     if (it->is_string())
                         content.templateRefs[it.key()] = it->get<std::string>();
                     else
-                        unit.Problem(it.key(), "expected the name of a template, found " + it->dump() + "; left out");
-                } else if (auto value = JsonToFieldValue(*it))
-                    recipe.fields[it.key()] = std::move(*value);
-                else
-                    unit.Problem(it.key(), "cannot be a unit field value: " + it->dump() + "; left out");
+                        unit.Problem(it.key(), "expected the name of a template, found " + BriefJson(*it) + "; left out");
+                } else if (auto value = JsonToFieldValue(*it)) {
+                    if (std::string e = FieldRangeError(it.key(), *value); !e.empty())
+                        unit.Problem(it.key(), e + "; left at its default");
+                    else
+                        recipe.fields[it.key()] = std::move(*value);
+                } else {
+                    unit.Problem(it.key(), "cannot be a unit field value: " + BriefJson(*it) + "; left out");
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/TableLocalisation.h"
 
+#include "platform/JsonText.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +35,9 @@ void TableLocalisation::SetTable(const std::string& languageName, Table table) {
 }
 
 std::string TableLocalisation::LoadJson(const std::string& languageName, const std::string& jsonText) {
-    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) return "not valid JSON";
+    JsonTextResult parsed = ParseJsonText(jsonText);
+    if (!parsed.value) return "not valid JSON: " + parsed.error;
+    const nlohmann::json& doc = *parsed.value;
     if (!doc.is_object()) return "not a JSON object of key and text";
     Table table;
     std::vector<std::string> skipped;

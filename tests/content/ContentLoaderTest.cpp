@@ -122,6 +122,26 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
          },
          {"content/enemies.json", "enemies[" + std::to_string(enemyCount) + "]", "name"},
          [=](const GameContent& c, const ContentTemplates&) { EXPECT_EQ(c.enemies.size(), enemyCount); }},
+        {"unit without the fields it needs",
+         [&](ContentTexts& t) { edit(t.enemies, [](Json& j) { j["enemies"].push_back({{"name", "Blob"}}); }); },
+         {"content/enemies.json", "Blob", "allLife", "attackDelay", "skipped"},
+         [=](const GameContent& c, const ContentTemplates&) { EXPECT_EQ(c.enemies.size(), enemyCount); }},
+        {"life below 1",
+         [&](ContentTexts& t) { edit(t.enemies, [](Json& j) { j["enemies"][0]["fields"]["allLife"] = -5; }); },
+         {"content/enemies.json", "Goblin", "allLife", "-5"},
+         [](const GameContent&, const ContentTemplates& t) {
+             EXPECT_EQ(t.Find("Goblin")->GetComponent<HeroLogic>()->allLife, 10);
+         }},
+        {"attack delay of 0",
+         [&](ContentTexts& t) { edit(t.enemies, [](Json& j) { j["enemies"][0]["fields"]["attackDelay"] = 0; }); },
+         {"content/enemies.json", "Goblin", "attackDelay"},
+         [](const GameContent&, const ContentTemplates& t) {
+             EXPECT_GT(t.Find("Goblin")->GetComponent<HeroLogic>()->attackDelay, 0);
+         }},
+        {"empty campaign group",
+         [&](ContentTexts& t) { edit(t.tables, [](Json& j) { j["campaign"][2] = Json::array(); }); },
+         {"content/enemy_tables.json", "campaign[2]", "empty"},
+         [=](const GameContent& c, const ContentTemplates&) { EXPECT_EQ(c.tables.campaign[2].size(), enemyCount); }},
         {"too few cells",
          [&](ContentTexts& t) { edit(t.scene, [](Json& j) { j["cellBattle"].erase(0); j["cellBattle"].erase(0); j["secondsOnLevel"] = 90; }); },
          {"content/scene.json", "cellBattle", "14"},
@@ -151,9 +171,11 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
     }
 }
 
-TEST(ContentLoader, MissingFilesStillLeaveAPlayableSet) {
+TEST(ContentLoader, MissingFilesStillBuildButAreNotPlayed) {
     World world;
     GameContent content = ParseGameContent({});
+    EXPECT_FALSE(content.messages.Playable());
+    EXPECT_EQ(content.messages.unplayable.size(), 2u);
     // four missing files, two stand-in units, two tables filled with the stand-in enemy
     EXPECT_EQ(content.messages.size(), 8u) << Joined(content.messages);
     ContentTemplates t = BuildContentTemplates(world, content, content.messages);
@@ -162,6 +184,15 @@ TEST(ContentLoader, MissingFilesStillLeaveAPlayableSet) {
     ASSERT_EQ(t.campaign.enemiesInGame.size(), kCampaignGroups);
     for (const EnemiesOnLevel& g : t.campaign.enemiesInGame) EXPECT_EQ(g.enemiesOnLevel.size(), 1u);
     EXPECT_GE(content.scene.cellBattle.size(), kMinBattleCells);
+
+    // An emptied roster is no game either, while the shipped files are.
+    World w;
+    ContentTexts texts = ShippedTexts(w);
+    EXPECT_TRUE(ParseGameContent(texts).messages.Playable());
+    texts.heroes = R"({"heroes": []})";
+    const GameContent empty = ParseGameContent(texts);
+    ASSERT_FALSE(empty.messages.Playable());
+    EXPECT_NE(empty.messages.unplayable[0].find("Avenger"), std::string::npos);
 }
 
 }  // namespace

@@ -148,11 +148,29 @@ TEST_F(Lab, BaseSettingsComeBeforeTheSetUpAndSetFieldsAfterIt) {
 
 TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
     struct Case {
-        const char* scenario;
+        std::string scenario;
         const char* named;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string crowd = R"({ "units": [ { "template": "Avenger" })";
+    for (int i = 0; i < 101; ++i) crowd += R"(, { "template": "Goblin", "side": "enemy" })";
+    crowd += "] }";
     const Case cases[] = {
         {R"({ "units": [ { "template": "Avenger" } )", "not readable as JSON"},
+        {"{ \"about\": \"x\",\n  \"seed\": 1,, }", "line 2, column"},
+        {R"({ "prefs": { "Avenger_lvl": 1e400 }, "units": [ { "template": "Avenger" } ] })", "1e400"},
+        {R"({ "mode": )" + deep + R"(, "units": [ { "template": "Avenger" } ] })", "nest deeper"},
+        {R"({ "frameTime": 1e-300, "units": [ { "template": "Avenger" } ] })", "frameTime"},
+        {R"({ "maxSeconds": 1e7, "units": [ { "template": "Avenger" } ] })", "maxSeconds"},
+        {R"({ "units": [ { "template": "Avenger", "x": 1e300, "y": 0 } ] })", "units[0].x"},
+        {R"({ "prefs": { "Music": 1e300 }, "units": [ { "template": "Avenger" } ] })", "prefs.Music"},
+        {R"({ "prefs": { "Level": 18446744073709551615 }, "units": [ { "template": "Avenger" } ] })", "prefs.Level"},
+        {R"({ "units": [ { "template": "Goblin", "side": "enemy", "level": 18446744073709551615 } ] })", "level"},
+        {R"({ "units": [ { "template": "Avenger", "set": { "allLife": 0 } } ] })", "units[0].set.allLife"},
+        {R"({ "units": [ { "template": "Avenger", "base": { "attackDelay": 0 } } ] })", "units[0].base.attackDelay"},
+        {R"({ "units": [ { "template": "Avenger", "set": { "allLife": 2147483647 } } ] })", "10000000"},
+        {R"({ "units": [ { "template": "Avenger", "set": { "speed": 1e39 } } ] })", "units[0].set.speed"},
+        {crowd, "at most 100 enemy-side units"},
         {R"([1, 2])", "a scenario is a JSON object"},
         {R"({ "unitz": [] })", "unitz"},
         {R"({ "mode": "fight" })", "units"},
@@ -171,14 +189,14 @@ TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
         {R"({ "mode": "arena", "units": [ { "template": "Avenger" } ] })", "only a \"fight\""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scenario);
+        SCOPED_TRACE(c.scenario.substr(0, 120));
         Run("'" + Scenario("bad.json", c.scenario) + "'");
         EXPECT_EQ(status, 2);
         EXPECT_TRUE(out.empty()) << out.substr(0, 200);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find(c.named), std::string::npos) << err;
     }
-    for (const char* args : {"", "--bogus x.json", "x.json --seed -3", "x.json --bench 0", "x.json --frame-time 0",
+    for (const char* args : {"", "--bogus x.json", "x.json --seed -3", "x.json --bench 0", "x.json --frame-time 0", "x.json --frame-time 0.0001",
                              "--list extra.json", "'/nonexistent/x.json'"}) {
         SCOPED_TRACE(args);
         Run(args);

@@ -41,13 +41,13 @@ TEST(Localisation, AMissingKeyReadsAsItselfAndIsLoggedOncePerLanguage) {
 TEST(Localisation, BadFilesAreReportedAndTheRestStillLoads) {
     testing_support::TempDir dir;
     std::ofstream(dir.File("English.json")) << R"({"ok": "Fine", "number": 5})";
-    std::ofstream(dir.File("German.json")) << R"({"ok": "Gut",)";
+    std::ofstream(dir.File("German.json")) << "{\n  \"ok\": \"Gut\",\n  \"no\" \"Nein\"\n}";
     std::ofstream(dir.File("Russian.json")) << R"(["not", "an", "object"])";
     std::ofstream(dir.File("notes.txt")) << "ignored";
     TableLocalisation loc;
     auto errors = loc.LoadDirectory(dir.path.string());
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("German.json"), std::string::npos);
+    EXPECT_NE(errors[0].find("German.json: not valid JSON: line 3, column"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("Russian.json"), std::string::npos);
     EXPECT_EQ(loc.Languages(), std::vector<std::string>{"English"});
     EXPECT_EQ(loc.Translate("ok"), "Fine");

@@ -52,7 +52,7 @@ public:
 
 private:
     bool StartServices(bool realProfile);
-    void BuildScene();
+    bool BuildScene();
     void Step(double dt, double realDt);
     void AddGameSounds(SdlAudio& audio);
     int Play();
@@ -91,18 +91,26 @@ bool DesktopApp::StartServices(bool realProfile) {
     return true;
 }
 
-void DesktopApp::BuildScene() {
+// False when the content cannot be played (nothing is built then, nothing written).
+bool DesktopApp::BuildScene() {
     if (options.seed >= 0) world.random.Seed(static_cast<uint64_t>(options.seed));
     if (options.demo) {
         BuildDemoScene(world);
-        return;
+        return true;
     }
     if (options.gallery >= 0) {
         BuildLooksGallery(world, options.gallery);
-        return;
+        return true;
     }
-    const BattleScene scene = BuildBattleScene(world, *services);
+    GameContent content = LoadGameContent(world.resources);
+    if (!content.messages.Playable()) {
+        for (const std::string& m : content.messages.lines) std::fprintf(stderr, "tenfold: content: %s\n", m.c_str());
+        std::fprintf(stderr, "tenfold: the content cannot be played; the game does not start\n");
+        return false;
+    }
+    const BattleScene scene = BuildBattleScene(world, *services, content);  // its messages go to the log
     game = &AttachGameMain(world, scene, options.startBattle);
+    return true;
 }
 
 // Every clip the game plays, made now; the scene reads their lengths as it is built.
@@ -135,8 +143,7 @@ bool DesktopApp::OpenRenderer(SDL_Renderer* renderer, SDL_Surface* target) {
 }
 
 int DesktopApp::Headless() {
-    if (!StartServices(true)) return 1;
-    BuildScene();
+    if (!StartServices(true) || !BuildScene()) return 1;
     const int frames = options.frames >= 0 ? options.frames : 600;
     for (int i = 0; i < frames; ++i) Step(kFixedFrame, kFixedFrame);
     std::printf("tenfold %s: ran %d frames headless (%.2f s of game time)\n", BuildVersion(), frames,
@@ -147,7 +154,7 @@ int DesktopApp::Headless() {
 int DesktopApp::Screenshot() {
     if (!StartServices(!options.profile.empty())) return 1;
     world.screen = {options.width, options.height};
-    BuildScene();
+    if (!BuildScene()) return 1;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         std::fprintf(stderr, "tenfold: cannot make a %dx%d picture: %s\n", options.width, options.height, SDL_GetError());
@@ -223,13 +230,14 @@ int DesktopApp::Play() {
             input.SetScale(ww > 0 ? static_cast<float>(ow) / ww : 1.f, wh > 0 ? static_cast<float>(oh) / wh : 1.f);
         };
         measure();
-        BuildScene();
+        const bool built = BuildScene();
+        if (!built) code = 1;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (true) {
+        while (built) {
             if (!input.Poll(world, ui)) break;
             if (ui.Focused()) {
                 if (!SDL_IsTextInputActive()) SDL_StartTextInput();

@@ -125,9 +125,16 @@ public:
             scene.menu->isPrison = plan.scenario.mode == LabMode::prison;
             scene.menu->isBot = false;
             battle->SetupLevel();
-            const int64_t limit = world.time.NowMicros() + GameTime::ToMicros(10);
-            while (!Revealed() && world.time.NowMicros() < limit) Frame();
-            if (!Revealed()) outcome.failure = "the level set-up did not finish within 10 game seconds";
+            // Bounded in game time and, should the game stand still, in frames too.
+            const double setupSeconds = std::min(10.0, plan.maxSeconds);
+            const int64_t limit = world.time.NowMicros() + GameTime::ToMicros(setupSeconds);
+            const int64_t maxFrames = static_cast<int64_t>(setupSeconds / plan.frameTime) + 1;
+            for (int64_t f = 0; !Revealed() && world.time.NowMicros() < limit && f < maxFrames; ++f) Frame();
+            if (!Revealed()) {
+                char text[96];
+                std::snprintf(text, sizeof text, "the level set-up did not finish within %g game seconds", setupSeconds);
+                outcome.failure = text;
+            }
         }
         if (!outcome.failure.empty()) return outcome;
 
@@ -137,7 +144,9 @@ public:
         constexpr int64_t kSequence = GameTime::kMicros;  // the win or lose sequence's first second
         battle->StartBattle();
         events->EndFrame();
-        while (true) {
+        // Frames are counted as well, so a game that stands still cannot hold the run either.
+        const int64_t maxFrames = static_cast<int64_t>(plan.maxSeconds / plan.frameTime) + 2 * 60;
+        for (int64_t frames = 0; frames < maxFrames; ++frames) {
             const int64_t now = world.time.NowMicros();
             if (events->decided && now - events->decidedAt >= kSequence) break;
             // Real time too, so that a paused game cannot hold the run forever.

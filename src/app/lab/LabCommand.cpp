@@ -18,6 +18,7 @@
 #include "app/lab/LabScenario.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "units/HeroFields.h"
 #include "units/UnitKinds.h"
 
@@ -79,7 +80,7 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
             o.seed = s;
         } else if (a == "--frame-time") {
             double s = 0;
-            if (!value(v) || !ParseSeconds(v, 1.0, s)) return "--frame-time takes seconds above 0 and at most 1";
+            if (!value(v) || !ParseSeconds(v, 1.0, s) || s < 0.001) return "--frame-time takes seconds from 0.001 to 1";
             o.frameTime = s;
         } else if (a == "--max-seconds") {
             double s = 0;
@@ -140,7 +141,12 @@ int List() {
     if (HeroLogic* plain = probe.Fresh("HeroLogic"))
         for (const std::string& f : FieldNames(*plain)) base += (base.empty() ? "" : ", ") + f;
     std::printf("fields of every unit:\n  %s\n", base.c_str());
-    for (const std::string& m : content.messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
+    // Template errors come out only when the templates are built.
+    World world;
+    world.log.SetQuiet(true);
+    ContentMessages messages = content.messages;
+    BuildContentTemplates(world, content, messages);
+    for (const std::string& m : messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
     return 0;
 }
 
@@ -196,6 +202,9 @@ int RunLabCommand(int argc, char** argv) {
     text << in.rdbuf();
 
     GameContent content = LoadShippedContent();
+    // What the content refused is said on every run, not only by --list.
+    for (const std::string& m : content.messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
+    if (!content.messages.Playable()) return Refuse("the content cannot be played; see the lines above");
     KindProbe probe;
     ScenarioResult read = ReadScenario(text.str(), content, probe);
     if (!read.error.empty()) return Refuse(o.file + ": " + read.error);

@@ -9,9 +9,11 @@
 
 #include "app/lab/LabKinds.h"
 #include "content/FieldJson.h"
+#include "content/FieldRanges.h"
 #include "content/GameContent.h"
 #include "content/JsonEntry.h"
 #include "content/UnitContent.h"
+#include "platform/JsonText.h"
 #include "units/HeroFields.h"
 #include "units/UnitKinds.h"
 
@@ -43,7 +45,14 @@ bool IsTemplateField(std::string_view name) {
                        [&](const char* f) { return name == f; });
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) { return BriefJson(json(std::string(s))); }
+
+// Positions are world units; the field is a few dozen wide.
+constexpr double kMaxCoordinate = 10000;
+// At most this many enemy-side units (the squad side has its ten slots).
+constexpr int kMaxEnemies = 100;
+// A frame shorter than this would leave game time standing still in whole microseconds.
+constexpr double kMinFrameTime = 0.001;
 
 // Reads the scenario; the first problem stops it and is kept in `error`.
 class Reader {
@@ -62,8 +71,8 @@ public:
             const json& v = *it;
             bool ok = true;
             if (k == "seed") ok = Seed(v, out);
-            else if (k == "frameTime") ok = Seconds(k, v, 1.0, out.frameTime);
-            else if (k == "maxSeconds") ok = Seconds(k, v, 1e6, out.maxSeconds);
+            else if (k == "frameTime") ok = Seconds(k, v, kMinFrameTime, 1.0, out.frameTime);
+            else if (k == "maxSeconds") ok = Seconds(k, v, 0, 1e6, out.maxSeconds);
             else if (k == "prefs") ok = Prefs(v, out);
             else if (k == "mode") ok = Mode(v, out);
             else if (k == "units") continue;  // after the mode
@@ -80,13 +89,15 @@ public:
         }
         if (!units) return Fail("units", "a fight needs its list of units");
         if (!units->is_array() || units->empty()) return Fail("units", "expected a list of at least one unit");
-        int heroSlot = 0;
+        int heroSlot = 0, enemies = 0;
         for (std::size_t i = 0; i < units->size(); ++i) {
             LabUnit u;
             u.where = "units[" + std::to_string(i) + "]";
             if (!Unit((*units)[i], u)) return false;
             if (u.side == HeroLogic::Person::hero && ++heroSlot > 10)
                 return Fail(u.where, "a squad has at most 10 hero-side units");
+            if (u.side == HeroLogic::Person::enemy && ++enemies > kMaxEnemies)
+                return Fail(u.where, "a fight has at most " + std::to_string(kMaxEnemies) + " enemy-side units");
             out.units.push_back(std::move(u));
         }
         return true;
@@ -104,12 +115,13 @@ private:
             out.seed = static_cast<uint64_t>(v.get<int64_t>());
             return true;
         }
-        return Fail("seed", "expected a whole number 0 or more, found " + v.dump());
+        return Fail("seed", "expected a whole number 0 or more, found " + BriefJson(v));
     }
 
-    bool Seconds(const std::string& key, const json& v, double max, std::optional<double>& into) {
-        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > max)
-            return Fail(key, "expected seconds above 0 and at most " + json(max).dump() + ", found " + v.dump());
+    bool Seconds(const std::string& key, const json& v, double min, double max, std::optional<double>& into) {
+        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() < min || v.get<double>() > max)
+            return Fail(key, std::string("expected seconds ") + (min > 0 ? "from " + json(min).dump() : "above 0") +
+                                 " and at most " + json(max).dump() + ", found " + BriefJson(v));
         into = v.get<double>();
         return true;
     }
@@ -121,12 +133,15 @@ private:
             if (it.key().empty()) return Fail("prefs", "a saved key needs a name");
             const json& p = *it;
             if (p.is_number_integer()) {
-                const auto n = p.get<int64_t>();
-                if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-                    return Fail(where, p.dump() + " does not fit a saved int");
-                out.prefs.emplace_back(it.key(), static_cast<int32_t>(n));
+                const bool fits = p.is_number_unsigned() ? p.get<uint64_t>() <= uint64_t{INT32_MAX}
+                                                         : p.get<int64_t>() >= INT32_MIN && p.get<int64_t>() <= INT32_MAX;
+                if (!fits) return Fail(where, BriefJson(p) + " does not fit a saved int");
+                out.prefs.emplace_back(it.key(), static_cast<int32_t>(p.get<int64_t>()));
             } else if (p.is_number_float()) {
-                out.prefs.emplace_back(it.key(), p.get<float>());
+                const double d = p.get<double>();
+                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+                    return Fail(where, BriefJson(p) + " does not fit a saved float");
+                out.prefs.emplace_back(it.key(), static_cast<float>(d));
             } else if (p.is_string()) {
                 out.prefs.emplace_back(it.key(), p.get<std::string>());
             } else {
@@ -137,7 +152,7 @@ private:
     }
 
     bool Mode(const json& v, Scenario& out) {
-        const std::string m = v.is_string() ? v.get<std::string>() : v.dump();
+        const std::string m = v.is_string() ? v.get<std::string>() : BriefJson(v);
         for (LabMode mode : {LabMode::fight, LabMode::campaign, LabMode::arena, LabMode::prison})
             if (m == ModeName(mode)) {
                 out.mode = mode;
@@ -147,9 +162,10 @@ private:
     }
 
     bool Number(const LabUnit& u, const char* key, const json& v, float& into) {
-        if (!v.is_number() || !std::isfinite(v.get<double>()))
-            return Fail(u.where + "." + key, "expected a number, found " + v.dump());
-        into = v.get<float>();
+        if (!v.is_number() || !(std::fabs(v.get<double>()) <= kMaxCoordinate))
+            return Fail(u.where + "." + key, "expected a number from -" + json(kMaxCoordinate).dump() + " to " +
+                                                 json(kMaxCoordinate).dump() + ", found " + BriefJson(v));
+        into = static_cast<float>(v.get<double>());
         return true;
     }
 
@@ -169,7 +185,7 @@ private:
             const json& f = *it;
             if (k == "template" || k == "base" || k == "set") continue;  // base and set after the kind
             if (k == "side") {
-                const std::string s = f.is_string() ? f.get<std::string>() : f.dump();
+                const std::string s = f.is_string() ? f.get<std::string>() : BriefJson(f);
                 if (s == "hero") u.side = HeroLogic::Person::hero;
                 else if (s == "enemy") u.side = HeroLogic::Person::enemy;
                 else return Fail(u.where + ".side", Quoted(s) + " is not one of hero, enemy");
@@ -180,11 +196,12 @@ private:
                 if (!Number(u, "y", f, at.y)) return false;
                 hasY = true;
             } else if (k == "level") {
-                if (!f.is_number_integer() || f.get<int64_t>() < 1 || f.get<int64_t>() > 100000)
-                    return Fail(u.where + ".level", "expected a whole number from 1, found " + f.dump());
+                if (!f.is_number_integer() || (f.is_number_unsigned() && f.get<uint64_t>() > 100000) ||
+                    f.get<int64_t>() < 1 || f.get<int64_t>() > 100000)
+                    return Fail(u.where + ".level", "expected a whole number from 1 to 100000, found " + BriefJson(f));
                 u.level = static_cast<int>(f.get<int64_t>());
             } else if (k == "kind") {
-                const std::string kind = f.is_string() ? f.get<std::string>() : f.dump();
+                const std::string kind = f.is_string() ? f.get<std::string>() : BriefJson(f);
                 RegisterAllKinds();
                 if (!UnitKinds::Has(kind))
                     return Fail(u.where + ".kind", "unknown unit kind " + Quoted(kind) + " (tenfold lab --list shows them)");
@@ -232,14 +249,15 @@ private:
             const std::string& name = it.key();
             if (isBase && IsTemplateField(name)) {
                 if (!it->is_string() || !TemplateExists(it->get<std::string>()))
-                    return Fail(where + "." + name, "expected the name of a template, found " + it->dump());
+                    return Fail(where + "." + name, "expected the name of a template, found " + BriefJson(*it));
                 u.baseTemplates[name] = it->get<std::string>();
                 continue;
             }
             const FieldInfo* field = unit->FindField(name);
             if (!field) return Fail(where + "." + name, "unknown field of " + u.kind + KindsWithField(name));
             std::optional<FieldValue> value = JsonToFieldValue(*it, field);
-            if (!value) return Fail(where + "." + name, "cannot be a unit field value: " + it->dump());
+            if (!value) return Fail(where + "." + name, "cannot be a unit field value: " + BriefJson(*it));
+            if (std::string e = FieldRangeError(name, *value); !e.empty()) return Fail(where + "." + name, e);
             if (FieldResult r = field->set(*unit, *value); !r) return Fail(where + "." + name, r.error);
             (isBase ? u.base : u.set).push_back({name, std::move(*value)});
         }
@@ -254,15 +272,13 @@ private:
 
 ScenarioResult ReadScenario(std::string_view text, const GameContent& content, KindProbe& probe) {
     ScenarioResult result;
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        result.error = std::string("not readable as JSON: ") + e.what();
+    JsonTextResult parsed = ParseJsonText(text);
+    if (!parsed.value) {
+        result.error = "not readable as JSON: " + parsed.error;
         return result;
     }
     Reader reader(content, probe);
-    if (!reader.Read(root, result.scenario)) result.error = reader.error;
+    if (!reader.Read(*parsed.value, result.scenario)) result.error = reader.error;
     return result;
 }
 

@@ -1,0 +1,76 @@
+#include "platform/JsonText.h"
+
+namespace tf {
+namespace {
+
+std::string Where(std::string_view text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The byte at which lists and objects nest deeper than `limit`, or npos.
+std::size_t TooDeepAt(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+JsonTextResult ParseJsonText(std::string_view text, int maxDepth) {
+    JsonTextResult r;
+    if (const std::size_t at = TooDeepAt(text, maxDepth); at != std::string_view::npos) {
+        r.error = Where(text, at) + ": lists and objects nest deeper than " + std::to_string(maxDepth) + " levels";
+        return r;
+    }
+    try {
+        r.value = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's text repeats the position in its own words; keep only what it found.
+        std::string what = e.what();
+        const std::size_t column = what.find("column");
+        if (const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
+            colon != std::string::npos)
+            what = what.substr(colon + 2);
+        r.error = Where(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
+    } catch (const nlohmann::json::exception& e) {
+        std::string what = e.what();
+        if (const std::size_t bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
+        r.error = what;  // a number too large for any type: no position from the parser
+    }
+    return r;
+}
+
+std::string BriefJson(const nlohmann::json& v, std::size_t max) {
+    std::string s = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (s.size() > max) {
+        std::size_t cut = max;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        s = s.substr(0, cut) + "...";
+    }
+    return s;
+}
+
+}  // namespace tf

@@ -7,7 +7,7 @@ namespace tf {
 
 struct GameContent;
 
-// What a clip sounds like; the game makes its sounds itself (app/desktop/SoundSynth.h),
+// What a clip sounds like; the game makes its sounds itself (app/SoundSynth.h),
 // so every clip name maps to one of these by the words in it.
 enum class SoundKind {
     click, windowOpen, windowClose, reward, battleStart, win, lose,

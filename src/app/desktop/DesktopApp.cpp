@@ -17,7 +17,7 @@
 #include "app/GameLooks.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/SdlAudio.h"
-#include "app/desktop/SoundSynth.h"
+#include "app/SoundSynth.h"
 #include "content/BattleSounds.h"
 #include "content/GameContent.h"
 #include "app/desktop/SdlInput.h"

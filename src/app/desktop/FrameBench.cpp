@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BenchBattle.h"
 #include "app/GameLooks.h"
 #include "app/GameMain.h"
 #include "app/desktop/SdlRenderer.h"
@@ -24,67 +25,12 @@
 namespace tf {
 namespace {
 
-constexpr int kSide = 10;
 constexpr double kFrame = 1.0 / 60.0;
 
 double CpuMillis() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// A returning player with ten heroes in the squad, all owned, at level 20.
-void SeedSquad(PreferenceStore& prefs, const GameContent& content) {
-    using namespace SaveKeys;
-    Write(prefs, isTutorEnd, 1);
-    Write(prefs, Level, 24);
-    Write(prefs, CountSquad, kSide);
-    for (const UnitContent& h : content.heroes) Write(prefs, HeroLvl(h.recipe.name), 20);
-    for (int j = 0; j < kSide && !content.heroes.empty(); ++j) {
-        const std::string& name = content.heroes[static_cast<std::size_t>(j) % content.heroes.size()].recipe.name;
-        Write(prefs, HeroName(j), name);
-        Write(prefs, SlotHeroLvl(j), 20);
-    }
-}
-
-// The campaign sends as many enemies as the player owns heroes (at most ten): with a
-// smaller roster the group is filled up from the level's own table, as the set-up places them.
-void FillEnemies(World& world, BattleLogic& b) {
-    std::vector<const SceneObject*> group;
-    const auto& groups = b.allEnemiesInGame.enemiesInGame;
-    if (!groups.empty()) {
-        const std::size_t g = std::min<std::size_t>(static_cast<std::size_t>(CampaignGroupIndex(24)), groups.size() - 1);
-        group = groups[g].enemiesOnLevel;
-    }
-    if (group.empty()) return;
-    std::vector<HeroLogic*> added;
-    for (std::size_t i = 0; b.allEnemies.size() + added.size() < kSide; ++i) {
-        SceneObject& o = world.Instantiate(*group[i % group.size()], Vec3{}, Vec3{});
-        HeroLogic* u = o.GetComponent<HeroLogic>();
-        if (!u) break;
-        o.transform.localScale = {0.6f, 0.6f, 0.6f};
-        o.tag = "Enemy";
-        u->battle = &b;
-        u->cam = b.cam;
-        u->heroSide = HeroLogic::Person::enemy;
-        u->level = 18;
-        auto& cells = u->typeHero == HeroLogic::heroType::melee ? b.cellEnemyMelee : b.cellEnemyDistance;
-        if (!cells.empty()) {
-            o.transform.SetPosition(cells.back()->transform.position());
-            cells.pop_back();
-        }
-        added.push_back(u);
-    }
-    b.LinkUnits();
-    for (HeroLogic* u : added) u->SetupLevels(b.colorLifeEnemy, b.colorBackLifeEnemy);
-    int lifeEnemy = 0;
-    for (HeroLogic* u : b.allEnemies) lifeEnemy += u->allLife;
-    b.enemyLife.Reset(lifeEnemy);
-}
-
-bool Placing(const BattleLogic& b, const MainMenu& m) {
-    return b.startBattleBtn && b.startBattleBtn->activeInHierarchy() && m.canvas && m.canvas->childCount() > 0 &&
-           m.canvas->GetChild(0).localScale.x == 0;
 }
 
 }  // namespace
@@ -110,7 +56,7 @@ int RunFrameBench(int frames, int width, int height) {
             code = 1;
         } else {
             const GameContent content = LoadGameContent(world.resources);
-            SeedSquad(services.prefs, content);
+            BenchBattle::SeedSquad(services.prefs, content);
             const BattleScene scene = BuildBattleScene(world, services.services, content);
             AttachGameMain(world, scene, false);
             DisplayList shown;
@@ -122,8 +68,8 @@ int RunFrameBench(int frames, int width, int height) {
                 painter.Draw(shown);
                 SDL_RenderPresent(renderer);
             };
-            for (int i = 0; i < 600 && !Placing(*scene.battle, *scene.menu); ++i) frame();
-            FillEnemies(world, *scene.battle);
+            for (int i = 0; i < 600 && !BenchBattle::Placing(*scene.battle, *scene.menu); ++i) frame();
+            BenchBattle::FillEnemies(world, *scene.battle);
             scene.battle->StartBattle();
             const std::size_t heroes = scene.battle->allHeroes.size(), enemies = scene.battle->allEnemies.size();
             std::vector<double> ms;

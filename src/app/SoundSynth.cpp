@@ -1,4 +1,4 @@
-#include "app/desktop/SoundSynth.h"
+#include "app/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>

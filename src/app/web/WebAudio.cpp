@@ -1,0 +1,48 @@
+#include "app/web/WebAudio.h"
+
+#include <algorithm>
+#include <cstdint>
+
+extern "C" {
+void tf_audio_open();
+void tf_audio_add(int id, const float* samples, int count, int rate);
+void tf_audio_play(int id, float volume, int loop, double source);
+void tf_audio_stop(double source);
+void tf_audio_volume(double source, float volume);
+}
+
+namespace tf {
+namespace {
+
+// A source is named by its address; a double carries it to the page exactly.
+double SourceId(const void* source) { return static_cast<double>(reinterpret_cast<uintptr_t>(source)); }
+
+}  // namespace
+
+WebAudio::WebAudio() { tf_audio_open(); }
+
+void WebAudio::AddClip(const std::string& name, const std::vector<float>& mono) {
+    if (clips.count(name) || mono.empty()) return;
+    Clip clip{static_cast<int>(clips.size()), static_cast<float>(mono.size()) / rate};
+    tf_audio_add(clip.id, mono.data(), static_cast<int>(mono.size()), rate);
+    clips.emplace(name, clip);
+}
+
+float WebAudio::ClipLength(const std::string& name) {
+    auto it = clips.find(name);
+    return it == clips.end() ? 0.5f : it->second.seconds;
+}
+
+void WebAudio::Play(const std::string& name, float volume, bool loop, const void* source) {
+    auto it = clips.find(name);
+    if (it == clips.end()) return;
+    tf_audio_play(it->second.id, std::clamp(volume, 0.f, 1.f), loop ? 1 : 0, SourceId(source));
+}
+
+void WebAudio::Stop(const void* source) { tf_audio_stop(SourceId(source)); }
+
+void WebAudio::SetVolume(const void* source, float volume) {
+    tf_audio_volume(SourceId(source), std::clamp(volume, 0.f, 1.f));
+}
+
+}  // namespace tf

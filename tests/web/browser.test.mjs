@@ -112,6 +112,7 @@ async function playIntoBattle(page, touch) {
 
 function assertFits(p, viewport) {
   for (const t of p.targets) {
+    if (t.w >= viewport.width && t.h >= viewport.height) continue;  // a window's background takes every tap
     assert.ok(t.x - t.w / 2 >= -1 && t.x + t.w / 2 <= viewport.width + 1 && t.y - t.h / 2 >= -1 &&
       t.y + t.h / 2 <= viewport.height + 1, `${t.path} lies outside the ${viewport.width}x${viewport.height} screen`);
   }

@@ -16,6 +16,8 @@ public:
 
     virtual DateTime Now() const = 0;
     virtual DateTime DeviceNow() const = 0;
+    // Now() as a universal instant: what waiting periods are measured in.
+    virtual DateTime UniversalNow() const { return ToUniversal(Now()); }
     // Local time minus universal time at the given universal instant, in seconds.
     virtual int64_t UtcOffsetSeconds(DateTime universal) const = 0;
 

@@ -45,9 +45,9 @@ bool WaitingPeriod::AnyPanelShown() const {
     return false;
 }
 
-void WaitingPeriods::Attach(Component& h, Services& s) {
+void WaitingPeriods::Attach(Component& h, std::function<Services*()> s) {
     host = &h;
-    services = &s;
+    services = std::move(s);
 }
 
 WaitingPeriod& WaitingPeriods::Add(WaitingPeriod row) {
@@ -61,12 +61,12 @@ WaitingPeriod* WaitingPeriods::Find(std::string_view name) {
     return nullptr;
 }
 
-PreferenceStore& WaitingPeriods::Prefs() const { return *services->prefs; }
+PreferenceStore& WaitingPeriods::Prefs() const { return *services()->prefs; }
 Log& WaitingPeriods::log() const { return host->world().log; }
 
-DateTime WaitingPeriods::Now() const { return services->clock->UniversalNow(); }
+DateTime WaitingPeriods::Now() const { return services()->clock->UniversalNow(); }
 
-std::string WaitingPeriods::DeviceNowText() const { return services->clock->DeviceNow().ToString(); }
+std::string WaitingPeriods::DeviceNowText() const { return services()->clock->DeviceNow().ToString(); }
 
 void WaitingPeriods::WriteTimestamp(const TextKey& key, DateTime universal) {
     tf::WriteTimestamp(Prefs(), key, universal);

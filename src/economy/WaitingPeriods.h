@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,10 @@ struct Services;
 // player out for longer than one period.
 class WaitingPeriods {
 public:
-    // Countdowns run as routines of `host`; keys and clocks come from `services`.
-    void Attach(Component& host, Services& services);
-    bool Attached() const { return host && services; }
+    // Countdowns run as routines of `host`; keys and clocks come from the services, asked
+    // for when needed (a scene sets them after its parts are made).
+    void Attach(Component& host, std::function<Services*()> services);
+    bool Attached() const { return host && services && services(); }
 
     // Registers a period; the reference stays valid for the life of this object.
     WaitingPeriod& Add(WaitingPeriod row);
@@ -79,7 +81,7 @@ private:
     Log& log() const;
 
     Component* host = nullptr;
-    Services* services = nullptr;
+    std::function<Services*()> services;
     std::deque<WaitingPeriod> rows;  // a deque: rows never move once added
 };
 

@@ -12,6 +12,9 @@ struct MenuHooks {
     std::function<void()> OpenFreeDoubleReward;                                // waiting periods
     std::function<void()> OpenHeroes;                                          // heroes window
     std::function<void()> SetupPrisonCounters;                                 // game modes
+    std::function<void()> SetupDailyReward;                                    // daily reward (SetupTimer)
+    std::function<void()> CreatePig;                                           // piggy bank (SetupTimer)
+    std::function<void()> GetPigAdReward;  // piggy bank: the doubled-piggy-bank branch of a watched video
 };
 
 }  // namespace tf

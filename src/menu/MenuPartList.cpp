@@ -1,5 +1,6 @@
 #include "menu/MenuPartList.h"
 
+#include "economy/Timers.h"
 #include "menu/MainMenu.h"
 
 namespace tf {
@@ -7,10 +8,10 @@ namespace tf {
 // One line per part. The order is the order of their start-up hooks within a step and of
 // their per-frame updates; keep it as listed.
 void CreateMenuParts(MainMenu& menu) {
-    (void)menu;
     // the heroes window and card (roster/)
     // the inventory, equipment and forge (items/)
     // the chests, waiting periods, videos and missions (economy/)
+    menu.AddPart<Timers>();
     // the daily reward, the roulette and the piggy bank (economy/)
     // the game modes, arena, prison, ranking and automatic play (modes/)
 }

@@ -1,6 +1,7 @@
 // The folders of src/ include only folders of their own layer or below:
-// app -> content -> menu -> (modes, economy, roster, items) -> battle -> abilities -> units
-// -> profile -> platform -> engine. A lower layer that must call up declares an interface
+// app -> content -> (menu, modes, economy, roster, items) -> battle -> abilities -> units
+// -> profile -> platform -> engine. The menu and its feature parts share a step: the menu
+// creates the parts, and a part reaches the menu's services through menu/MenuPart.h. A lower layer that must call up declares an interface
 // of its own (units/BattleContext.h, battle/MenuLink.h) which the layer above implements.
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, int>& Layers() {
     static const std::map<std::string, int> layers{
         {"engine", 0},  {"platform", 1}, {"profile", 2}, {"units", 3},  {"abilities", 4}, {"battle", 5},
-        {"modes", 6},   {"economy", 6},  {"roster", 6},  {"items", 6},  {"menu", 7},      {"content", 8},
+        {"modes", 6},   {"economy", 6},  {"roster", 6},  {"items", 6},  {"menu", 6},      {"content", 8},
         {"app", 9},
     };
     return layers;

@@ -19,7 +19,7 @@ struct WaitingPeriodsTest : ::testing::Test {
     WaitingPeriodsTest() {
         sv.clock.Follow(&world.time);
         world.log.SetSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
-        periods.Attach(world.Create("menu").AddComponent<Host>(), sv.services);
+        periods.Attach(world.Create("menu").AddComponent<Host>(), [this] { return &sv.services; });
         panel = &world.Create("freeCrystalButton");
         panel->SetActive(false);
         label = &panel->AddComponent<Label>();

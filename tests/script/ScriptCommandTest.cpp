@@ -114,7 +114,9 @@ TEST_F(Script, StepsReadWriteAndCallTheGameByName) {
     ASSERT_EQ(status, 0) << err << out;
     EXPECT_EQ(StepLine(3)["AllGold"], 500);
     EXPECT_EQ(StepLine(3)["Sound"], 1.0);
-    EXPECT_EQ(StepLine(3)["AdsPig"], "0");
+    // Written by the start (SetupTimer), so the piggy bank's first end time survives a quit.
+    EXPECT_NE(StepLine(3)["AdsPig"], "0");
+    EXPECT_EQ(StepLine(3)["AdsPig"].get<std::string>()[0], '-');
     EXPECT_EQ(StepLine(3)["PlayerName"], "");
     EXPECT_EQ(StepLine(4)["OpenWindowTime"], 0.25);  // scene data set before the start
     EXPECT_EQ(StepLine(4)["allGold"]["shown"], true);

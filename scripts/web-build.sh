@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/: installs what is missing (Debian's emscripten,
-# brotli, fonttools), compiles with em++ for size (-Oz, no exceptions), then lays out the
+# brotli, fonttools), compiles with em++ for size (-Oz; WebAssembly exceptions, as the JSON readers catch parse errors), then lays out the
 # page, the game's fonts (cut to the scripts the game writes) and a Brotli and a gzip copy
 # beside every file. The CMake build itself lives in build-web/cmake.
 set -euo pipefail
@@ -15,7 +15,7 @@ CMAKE_DIR="$SITE/cmake"
 if [ ! -f "$CMAKE_DIR/build.ninja" ]; then
   emcmake cmake -S "$ROOT" -B "$CMAKE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTENFOLD_WERROR=ON \
     -DTENFOLD_TESTS=OFF -DTENFOLD_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=-fno-exceptions" "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" \
+    "-DCMAKE_CXX_FLAGS=-fwasm-exceptions" "-DCMAKE_EXE_LINKER_FLAGS=-fwasm-exceptions" "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" \
     "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz" ${TENFOLD_WEB_CMAKE_ARGS:-}
 fi
 cmake --build "$CMAKE_DIR" -j "$(nproc)"

@@ -63,10 +63,7 @@ float OnHitAbility::DoubleStrikeValue() {
         v = 2.f * static_cast<float>(M);
         nowIsDouble = false;
     }
-    if (nowIsFire) v /= 1.5f;
-    if (nowIsFear) v *= 0.5f;
-    if (isHalfDamage) v *= 0.5f;
-    return v;
+    return OutgoingDamage(v);
 }
 
 }  // namespace tf

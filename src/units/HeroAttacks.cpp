@@ -31,6 +31,13 @@ void BeginAction(Animator* anim) {
 }
 }  // namespace
 
+float HeroLogic::OutgoingDamage(float damage) const {
+    if (nowIsFire) damage /= 1.5f;
+    if (nowIsFear) damage *= 0.5f;
+    if (isHalfDamage) damage *= 0.5f;
+    return damage;
+}
+
 Routine HeroLogic::UseAttack() {
     co_await NextFrame();
     HeroLogic* t = targetAttack.Get();
@@ -49,9 +56,7 @@ Routine HeroLogic::UseAttack() {
         nowIsDouble = false;
         base = 2.f * static_cast<float>(M);
     }
-    if (nowIsFire) base /= 1.5f;
-    if (nowIsFear) base *= 0.5f;
-    if (isHalfDamage) base *= 0.5f;
+    base = OutgoingDamage(base);
 
     if (BattleObserver* o = Observer()) o->OnAttack(*this, t);
     t->GetDamage(base, this);

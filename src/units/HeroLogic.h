@@ -91,6 +91,9 @@ public:
 
     // Shared helpers of the unit's rules.
     float DistanceTo(const HeroLogic& other) const;
+    // What this unit's statuses make of the damage it deals: burning divides it by 1.5,
+    // fear and a far target (isHalfDamage) each halve it.
+    float OutgoingDamage(float damage) const;
     static bool IsAlive(const HeroLogic* u) { return u && u->isLife; }
     BattleObserver* Observer() const;
     // Starts the target choice, ending one still running: a status shorter than one

@@ -121,9 +121,7 @@ float ProjectileLogic::RangedDamage(HeroLogic& h) {
         v = random.Range(0.5f * af, af);
     }
     if (h.nowIsDouble) v = 2.f * af;
-    if (h.nowIsFire) v /= 1.5f;
-    if (h.nowIsFear) v *= 0.5f;
-    if (h.isHalfDamage) v *= 0.5f;
+    v = h.OutgoingDamage(v);
     if (a == 0 || v == 0) h.world().log.Info(h.gameObject().name);
     return v;
 }

@@ -16,6 +16,15 @@ struct Ticker : ComponentOf<Ticker> {
             ++ticks;
         }
     }
+    // Waits of random length, as a unit's presentation waits `random.Range(0, 0.2)`: every
+    // routine walks the shared table of lengths from a place of its own.
+    Routine RandomLoop(const std::vector<double>& lengths, std::size_t at) {
+        while (true) {
+            co_await Wait(lengths[at]);
+            at = (at + 1) % lengths.size();
+            ++ticks;
+        }
+    }
     Routine Once() { co_await NextFrame(); }
     int64_t ticks = 0;
 };
@@ -51,6 +60,41 @@ void BM_ResumeWaitLoop(benchmark::State& state) {
     state.counters["allocs_per_resume"] = resumes ? static_cast<double>(allocs) / static_cast<double>(resumes) : 0.0;
 }
 BENCHMARK(BM_ResumeWaitLoop)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// N routines, each looping `co_await Wait(s)` with s drawn from 0..0.2 s (4,096 lengths drawn
+// once), at 1/60 s frames. No two routines are in step and almost every wait has a length
+// of its own. The world runs for a while first, so what is measured is a long session.
+void BM_ResumeRandomWaits(benchmark::State& state) {
+    const int routines = static_cast<int>(state.range(0));
+    World world;
+    world.random.Seed(7);
+    std::vector<double> lengths(4096);
+    for (double& l : lengths) l = world.random.Range(0.f, 0.2f);
+    std::vector<Ticker*> hosts;
+    for (int i = 0; i < routines; i += 4) {
+        Ticker& t = world.Create("unit").AddComponent<Ticker>();
+        hosts.push_back(&t);
+        for (int k = 0; k < 4 && i + k < routines; ++k)
+            t.StartRoutine(t.RandomLoop(lengths, static_cast<std::size_t>(i + k) * 37 % lengths.size()));
+    }
+    world.RunFrames(static_cast<int>(state.range(1)));  // warm-up: a session that has run a while
+
+    const int64_t ticksBefore = TotalTicks(hosts);
+    const uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) world.RunFrames(6);
+    const int64_t resumes = TotalTicks(hosts) - ticksBefore;
+    const uint64_t allocs = bench::AllocationCount() - allocsBefore;
+
+    state.counters["resumes"] = static_cast<double>(resumes);
+    state.counters["time_per_resume"] =
+        benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_resume"] = resumes ? static_cast<double>(allocs) / static_cast<double>(resumes) : 0.0;
+}
+BENCHMARK(BM_ResumeRandomWaits)
+    ->Args({1000, 60})
+    ->Args({1000, 6000})
+    ->Args({100000, 60})
+    ->Unit(benchmark::kMicrosecond);
 
 // Starting N routines that end on the next frame; the frame pool serves them after warm-up.
 void BM_StartRoutine(benchmark::State& state) {

@@ -175,5 +175,86 @@ TEST_F(RoutineTest, DestroyingTheObjectStopsItsRoutinesAndFreesFrames) {
     EXPECT_EQ(FramePool::LiveBlocks(), before);
 }
 
+// Many routines waiting lengths of every kind at once: a few used again and again, random
+// ones, long ones beyond the wheel, waits of a frame. Whatever structure holds a wait, each
+// frame resumes exactly the routines whose time has come, in the order they were started,
+// as a plain model of the rule computes it.
+TEST_F(RoutineTest, WaitsOfAnyLengthResumeOnTheirFrameInStartOrder) {
+    struct Waiter {
+        std::vector<double> waits;
+        std::size_t next = 0;
+        int64_t wake = 0;  // model: game microseconds of the next resume
+        bool done = false;
+    };
+    Random pick;
+    pick.Seed(11);
+    std::vector<Waiter> waiters(600);
+    for (std::size_t i = 0; i < waiters.size(); ++i) {
+        // First all of them fall due on one frame, from a ring and from the wheel: a long due
+        // list to sort.
+        waiters[i].waits.push_back(i % 2 ? 0.1 : pick.Range(0.084f, 0.1f));
+        for (int k = 1; k < 30; ++k) {
+            const int kind = pick.Range(0, 5);
+            const double s = kind == 0   ? 0.1                            // the unit tick
+                             : kind == 1 ? 0.5 + 0.25 * pick.Range(0, 3)  // long and hot
+                             : kind == 2 ? pick.Range(0.6f, 3.f)          // long and rare
+                             : kind == 3 ? 0.0                            // the next frame
+                                         : pick.Range(0.f, 0.2f);         // short and rare
+            waiters[i].waits.push_back(s);
+        }
+    }
+    std::vector<std::size_t> resumed, expected;
+    auto loop = [&](std::size_t i) -> Routine {
+        for (double s : waiters[i].waits) {
+            co_await Wait(s);
+            resumed.push_back(i);
+        }
+    };
+    // A wait of 0 is one frame: due at any later time.
+    auto wakeAfter = [](int64_t now, double s) { return s <= 0 ? now + 1 : now + GameTime::ToMicros(s); };
+    for (std::size_t i = 0; i < waiters.size(); ++i) {
+        host.StartRoutine(loop(i));
+        waiters[i].wake = wakeAfter(0, waiters[i].waits[0]);
+    }
+    for (int f = 1; f <= 60 * 60; ++f) {
+        world.RunFrames(1);
+        const int64_t now = world.time.NowMicros();
+        for (std::size_t i = 0; i < waiters.size(); ++i) {
+            Waiter& w = waiters[i];
+            if (w.done || w.wake > now) continue;
+            expected.push_back(i);
+            if (++w.next == w.waits.size()) {
+                w.done = true;
+                continue;
+            }
+            w.wake = wakeAfter(now, w.waits[w.next]);
+        }
+        ASSERT_EQ(resumed, expected) << "frame " << f;
+    }
+    EXPECT_EQ(resumed.size(), waiters.size() * 30);
+    EXPECT_LE(world.scheduler.RingCount(), Scheduler::kMaxRings);
+}
+
+// A long session sees ever new wait lengths; the lengths with rings stay few, and a ring
+// that is no longer used goes to a length that is.
+TEST_F(RoutineTest, RingsStayFewHoweverManyLengthsASessionSees) {
+    int ticks = 0;
+    auto tick = [&](double s, int times) -> Routine {
+        for (int i = 0; i < times; ++i) {
+            co_await Wait(s);
+            ++ticks;
+        }
+    };
+    for (int round = 0; round < 40; ++round) {
+        // A round of 30 units, each repeating its own speed-scaled swing for a while.
+        for (int u = 0; u < 30; ++u) host.StartRoutine(tick(0.6 / (1.0 + 0.013 * (round * 30 + u)), 20));
+        world.RunFrames(60 * 15);
+        EXPECT_LE(world.scheduler.RingCount(), Scheduler::kMaxRings);
+    }
+    EXPECT_EQ(ticks, 40 * 30 * 20);
+    world.RunFrames(60 * 20);
+    EXPECT_EQ(world.scheduler.RingCount(), 0u) << "rings left unused are handed back";
+}
+
 }  // namespace
 }  // namespace tf

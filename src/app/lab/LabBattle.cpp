@@ -1,3 +1,4 @@
+#include <chrono>
 #include "app/lab/LabBattle.h"
 
 #include <algorithm>
@@ -113,6 +114,18 @@ public:
         if (battle) battle->observer = nullptr;
         world.log.SetSink(nullptr);
         world.log.SetQuiet(true);
+    }
+
+    // Back to the menu, which clears the field, then the saved state as the scenario set it
+    // and a fresh listener: the next Run fights the same kind of battle in the same world.
+    void Again() {
+        battle->ToMainMenu();
+        const int64_t until = world.time.NowMicros() + GameTime::kMicros;
+        while (world.time.NowMicros() < until) Frame();
+        services.prefs = before;
+        battle->observer = nullptr;
+        events = std::make_unique<LabEventLog>(world, *battle, nullptr);
+        battle->observer = events.get();
     }
 
     BattleOutcome Run() {
@@ -276,6 +289,17 @@ private:
 BattleOutcome RunBattle(const LabPlan& plan, uint64_t seed, std::FILE* log) {
     LabRun run(plan, seed, log);
     return run.Run();
+}
+
+void RunBattlesInOneWorld(const LabPlan& plan, uint64_t seed, long n,
+                          const std::function<bool(const BattleOutcome&, double)>& each) {
+    LabRun run(plan, seed, nullptr);
+    for (long i = 0; i < n; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (i > 0) run.Again();
+        const BattleOutcome o = run.Run();
+        if (!each(o, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())) return;
+    }
 }
 
 }  // namespace tf::lab

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,12 @@ struct BattleOutcome {
 // Runs one battle: a fresh world, scene and memory store, seeded with `seed`. Writes the
 // event log to `log` when it is given.
 BattleOutcome RunBattle(const LabPlan& plan, uint64_t seed, std::FILE* log);
+
+// Runs `n` battles one after another in one world, seeded once with `seed`, as a long
+// session fights them: after each the controller goes back to the menu and the saved state
+// is put back as the scenario set it. `each` gets every battle's outcome and its wall-clock
+// seconds; it returns false to stop.
+void RunBattlesInOneWorld(const LabPlan& plan, uint64_t seed, long n,
+                          const std::function<bool(const BattleOutcome&, double)>& each);
 
 }  // namespace tf::lab

@@ -27,7 +27,8 @@ namespace tf::lab {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tenfold lab FILE [--seed N] [--frame-time S] [--max-seconds S] [--log FILE|-] | FILE --bench N | --list";
+    "usage: tenfold lab FILE [--seed N] [--frame-time S] [--max-seconds S] [--log FILE|-] | FILE --bench N | "
+    "FILE --bench-world N | --list";
 
 struct Options {
     std::string file;
@@ -36,6 +37,7 @@ struct Options {
     std::optional<double> maxSeconds;
     std::optional<std::string> log;
     std::optional<long> bench;
+    std::optional<long> benchWorld;
     bool list = false;
 };
 
@@ -93,6 +95,11 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
             uint64_t n = 0;
             if (!value(v) || !ParseUnsigned(v, n) || n < 1 || n > 100'000'000) return "--bench takes a number of battles from 1";
             o.bench = static_cast<long>(n);
+        } else if (a == "--bench-world") {
+            uint64_t n = 0;
+            if (!value(v) || !ParseUnsigned(v, n) || n < 1 || n > 100'000'000)
+                return "--bench-world takes a number of battles from 1";
+            o.benchWorld = static_cast<long>(n);
         } else if (a.starts_with("-") && a != "-") {
             return "unknown option \"" + a + "\"; " + kUsage;
         } else if (o.file.empty()) {
@@ -101,9 +108,13 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
             return "one scenario file at a time (\"" + o.file + "\" and \"" + a + "\"); " + kUsage;
         }
     }
-    if (o.list) return o.file.empty() && !o.bench && !o.log ? "" : std::string("--list takes nothing else; ") + kUsage;
+    if (o.list)
+        return o.file.empty() && !o.bench && !o.benchWorld && !o.log ? ""
+                                                                     : std::string("--list takes nothing else; ") + kUsage;
     if (o.file.empty()) return std::string("no scenario file; ") + kUsage;
     if (o.bench && o.log) return "--bench runs without an event log; leave out --log";
+    if (o.benchWorld && o.log) return "--bench-world runs without an event log; leave out --log";
+    if (o.bench && o.benchWorld) return "--bench and --bench-world are two benches; give one";
     return "";
 }
 
@@ -189,6 +200,53 @@ int Bench(const LabPlan& plan, uint64_t seed, long n) {
     return 0;
 }
 
+// Battles in one world: whether a long session stays as fast as its start. Compares the
+// simulation speed of the first and the last thousand battles (a tenth of them, if fewer).
+int BenchWorld(const LabPlan& plan, uint64_t seed, long n) {
+    const long part = std::max(1L, std::min(1000L, n / 10));
+    long done = 0, wins = 0, losses = 0, undecided = 0;
+    double firstWall = 0, firstGame = 0, lastWall = 0, lastGame = 0, wall = 0, game = 0;
+    std::string failure;
+    RunBattlesInOneWorld(plan, seed, n, [&](const BattleOutcome& o, double seconds) {
+        if (done == 0) Warn(o);
+        if (!o.failure.empty()) {
+            failure = "battle " + std::to_string(done) + ": " + o.failure;
+            return false;
+        }
+        const double g = static_cast<double>(o.micros) / 1e6;
+        if (done < part) {
+            firstWall += seconds;
+            firstGame += g;
+        }
+        if (done >= n - part) {
+            lastWall += seconds;
+            lastGame += g;
+        }
+        wall += seconds;
+        game += g;
+        wins += o.result == BattleResult::win;
+        losses += o.result == BattleResult::lose;
+        undecided += o.result == BattleResult::undecided;
+        ++done;
+        return true;
+    });
+    if (!failure.empty()) {
+        std::fprintf(stderr, "lab: %s\n", failure.c_str());
+        return 1;
+    }
+    const auto speed = [](double g, double w) { return w > 0 ? g / w : 0.0; };
+    std::printf("battles: %ld\n", done);
+    std::printf("wins: %ld\n", wins);
+    std::printf("losses: %ld\n", losses);
+    std::printf("undecided: %ld\n", undecided);
+    std::printf("sim_speed: %.0f\n", speed(game, wall));
+    std::printf("first_%ld_sim_speed: %.0f\n", part, speed(firstGame, firstWall));
+    std::printf("last_%ld_sim_speed: %.0f\n", part, speed(lastGame, lastWall));
+    std::printf("last_over_first: %.3f\n", speed(firstGame, firstWall) > 0 ? speed(lastGame, lastWall) / speed(firstGame, firstWall) : 0.0);
+    std::printf("peak_rss_mb: %.1f\n", PeakRssMb());
+    return 0;
+}
+
 }  // namespace
 
 int RunLabCommand(int argc, char** argv) {
@@ -214,6 +272,7 @@ int RunLabCommand(int argc, char** argv) {
     const LabPlan plan = MakePlan(std::move(read.scenario), std::move(content));
 
     if (o.bench) return Bench(plan, seed, *o.bench);
+    if (o.benchWorld) return BenchWorld(plan, seed, *o.benchWorld);
 
     std::FILE* out = stdout;
     if (o.log && *o.log != "-") {

@@ -17,6 +17,8 @@ namespace tf {
 class BattleContext;
 class BattleObserver;
 struct FieldInfo;
+struct StatusRule;
+enum class Status;
 
 // A fighter on the battle field: the player's heroes, the enemies and every unit an
 // ability creates. Ability kinds derive from it (Hero_Cold, Hero_RoundKick, ...).
@@ -125,26 +127,19 @@ protected:
 private:
     Routine UnspawnAbility(ObjectRef effect);  // the 2-second removal of SetupAbilityEffect
 
-    // ---- status timers: first step at once, last step after the wait
-    Routine StunOff(float stunTime, Ref<HeroLogic> fromWho);
+    // ---- statuses, driven by their rules (units/StatusTable.h)
+    // Gives the status (a mirror may send it back) and restarts its timer.
+    void GiveStatus(Status status, float time, HeroLogic* fromWho);
+    // The timer of a status: first step at once, last step after the wait.
+    Routine StatusTimer(const StatusRule& rule, float time, Ref<HeroLogic> fromWho, bool inForce);
+    // A status that only sets its flag for a time (and may choose a target again after).
+    Routine FlagFor(const StatusRule& rule, float time, Ref<HeroLogic> fromWho);
+    // The timers of the statuses that undo what they did.
     Routine RageOff(float rageTime, bool inForce);
-    Routine ArmorOff(float armorUpTime);
     Routine BerserkOff(float berserkTime, bool inForce);
-    Routine EvasionOff(float evasionTime);
-    Routine FearOff(float fearTime, Ref<HeroLogic> fromWho);
     Routine PoisonOff(float poisonDamage, Ref<HeroLogic> fromWho);
-    Routine ProvocationTimeOff(float provocationTime);
-    Routine AstralOff(float astralTime);
-    Routine MirrorOff(float mirrorTime);
     Routine HypnosisTimeOff(float hypnosisTime, Ref<HeroLogic> fromWho);
-    Routine MotivationTimeOff(float motivationTime);
-    Routine WeaknessTimeOff(float weaknessTime, Ref<HeroLogic> fromWho);
-    Routine DamageBackTimeOff(float backDamageTime);
     Routine ColdTimeOff(float timeCold, Ref<HeroLogic> fromWho, bool inForce);
-    Routine FireTimeOff(float timeFire, Ref<HeroLogic> fromWho);
-    Routine LightningTimeOff(float timeLightning, Ref<HeroLogic> fromWho);
-    // A status that only sets its flag for a time.
-    Routine FlagFor(bool HeroLogic::*flag, const char* status, float time, Ref<HeroLogic> fromWho);
     // Cancels the recorded timer and starts `timer` in its place.
     void RestartStatus(RoutineHandle& handle, Routine timer);
     void ReportStatus(const char* status, bool on, const HeroLogic* fromWho, float seconds) const;

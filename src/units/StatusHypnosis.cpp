@@ -55,12 +55,5 @@ void HeroLogic::GetTeleport(Vec3 newPosition) {
     if (BattleObserver* o = Observer()) o->OnMove(*this);
 }
 
-// Clears the statuses' flags only: no timer is cancelled, no stat change undone.
-void HeroLogic::ResetPerson() {
-    isLife = true;
-    nowIsShieldUp = nowIsBerserk = nowIsMotivation = nowIsFire = nowIsCold = nowIsPoison = false;
-    nowIsLightning = nowIsStun = nowIsHypnosis = nowIsEvasion = nowIsDamageBack = nowIsFear = false;
-    nowIsWeakness = nowIsProvocation = nowIsMirror = nowIsAstral = false;
-}
 
 }  // namespace tf

@@ -7,10 +7,6 @@ namespace tf {
 // Statuses that change the unit's stats. A re-application restarts the duration; the
 // change itself is made once (while a timer runs it is in force) and undone once.
 
-void HeroLogic::GetRage(float rageTime) {
-    const bool inForce = tempRage.IsRunning();
-    RestartStatus(tempRage, RageOff(rageTime, inForce));
-}
 
 Routine HeroLogic::RageOff(float rageTime, bool inForce) {
     nowIsRage = true;
@@ -22,10 +18,6 @@ Routine HeroLogic::RageOff(float rageTime, bool inForce) {
     ReportStatus("Rage", false, nullptr, 0);
 }
 
-void HeroLogic::GetBerserk(float berserkTime) {
-    const bool inForce = tempBerserk.IsRunning();
-    RestartStatus(tempBerserk, BerserkOff(berserkTime, inForce));
-}
 
 Routine HeroLogic::BerserkOff(float berserkTime, bool inForce) {
     nowIsBerserk = true;
@@ -55,10 +47,6 @@ Routine HeroLogic::ColdTimeOff(float timeCold, Ref<HeroLogic> fromWho, bool inFo
     ReportStatus("Cold", false, fromWho.Get(), 0);
 }
 
-// A new poison replaces the running one: three fresh ticks with the new amount and attacker.
-void HeroLogic::GetPoison(float poisonDamage, HeroLogic* fromWho) {
-    RestartStatus(tempPoison, PoisonOff(poisonDamage, fromWho));
-}
 
 Routine HeroLogic::PoisonOff(float poisonDamage, Ref<HeroLogic> fromWho) {
     nowIsPoison = true;

@@ -1,6 +1,7 @@
-#include "units/BattleObserver.h"
 #include "engine/World.h"
+#include "units/BattleObserver.h"
 #include "units/HeroLogic.h"
+#include "units/StatusTable.h"
 
 namespace tf {
 
@@ -22,115 +23,70 @@ void HeroLogic::RestartStatus(RoutineHandle& handle, Routine timer) {
     handle = StartRoutine(std::move(timer));
 }
 
-Routine HeroLogic::FlagFor(bool HeroLogic::*flag, const char* status, float time, Ref<HeroLogic> fromWho) {
-    this->*flag = true;
-    ReportStatus(status, true, fromWho.Get(), time);
+void HeroLogic::GiveStatus(Status status, float time, HeroLogic* fromWho) {
+    const StatusRule& rule = RuleOf(status);
+    if (rule.reflected && Reflects(*this, fromWho)) return fromWho->GiveStatus(status, time, this);
+    // A running timer means a stat change is in force: it is made once, undone once.
+    const bool inForce = (this->*rule.timer).IsRunning();
+    RestartStatus(this->*rule.timer, StatusTimer(rule, time, fromWho, inForce));
+}
+
+Routine HeroLogic::StatusTimer(const StatusRule& rule, float time, Ref<HeroLogic> fromWho, bool inForce) {
+    switch (rule.status) {
+        case Status::rage: return RageOff(time, inForce);
+        case Status::berserk: return BerserkOff(time, inForce);
+        case Status::poison: return PoisonOff(time, fromWho);
+        case Status::hypnosis: return HypnosisTimeOff(time, fromWho);
+        case Status::cold: return ColdTimeOff(time, fromWho, inForce);
+        default: return FlagFor(rule, time, fromWho);
+    }
+}
+
+Routine HeroLogic::FlagFor(const StatusRule& rule, float time, Ref<HeroLogic> fromWho) {
+    this->*rule.flag = true;
+    ReportStatus(rule.name, true, fromWho.Get(), time);
     co_await Wait(time);
-    this->*flag = false;
-    ReportStatus(status, false, fromWho.Get(), 0);
+    this->*rule.flag = false;
+    ReportStatus(rule.name, false, fromWho.Get(), 0);
+    if (rule.end == StatusEnd::flagAndTarget) StartSetupTarget();
 }
 
-// ---- statuses a mirror sends back
+// ---- the operations: those taking fromWho are sent back by a mirror (see the table)
 
-void HeroLogic::GetStun(float stunTime, HeroLogic* fromWho) {
-    if (Reflects(*this, fromWho)) return fromWho->GetStun(stunTime, this);
-    RestartStatus(tempStun, StunOff(stunTime, fromWho));
-}
-
-Routine HeroLogic::StunOff(float stunTime, Ref<HeroLogic> fromWho) {
-    nowIsStun = true;
-    ReportStatus("Stun", true, fromWho.Get(), stunTime);
-    co_await Wait(stunTime);
-    nowIsStun = false;
-    ReportStatus("Stun", false, fromWho.Get(), 0);
-    StartSetupTarget();
-}
-
-void HeroLogic::GetFear(float fearTime, HeroLogic* fromWho) {
-    if (Reflects(*this, fromWho)) return fromWho->GetFear(fearTime, this);
-    RestartStatus(tempFear, FearOff(fearTime, fromWho));
-}
-Routine HeroLogic::FearOff(float fearTime, Ref<HeroLogic> fromWho) {
-    return FlagFor(&HeroLogic::nowIsFear, "Fear", fearTime, fromWho);
-}
-
+void HeroLogic::GetStun(float stunTime, HeroLogic* fromWho) { GiveStatus(Status::stun, stunTime, fromWho); }
+void HeroLogic::GetFear(float fearTime, HeroLogic* fromWho) { GiveStatus(Status::fear, fearTime, fromWho); }
 void HeroLogic::GetWeakness(float weaknessTime, HeroLogic* fromWho) {
-    if (Reflects(*this, fromWho)) return fromWho->GetWeakness(weaknessTime, this);
-    RestartStatus(tempWeakness, WeaknessTimeOff(weaknessTime, fromWho));
+    GiveStatus(Status::weakness, weaknessTime, fromWho);
 }
-Routine HeroLogic::WeaknessTimeOff(float weaknessTime, Ref<HeroLogic> fromWho) {
-    return FlagFor(&HeroLogic::nowIsWeakness, "Weakness", weaknessTime, fromWho);
-}
-
-void HeroLogic::GetFire(float timeFire, HeroLogic* fromWho) {
-    if (Reflects(*this, fromWho)) return fromWho->GetFire(timeFire, this);
-    RestartStatus(tempFire, FireTimeOff(timeFire, fromWho));
-}
-Routine HeroLogic::FireTimeOff(float timeFire, Ref<HeroLogic> fromWho) {
-    return FlagFor(&HeroLogic::nowIsFire, "Fire", timeFire, fromWho);
-}
-
+void HeroLogic::GetFire(float timeFire, HeroLogic* fromWho) { GiveStatus(Status::fire, timeFire, fromWho); }
 void HeroLogic::GetLightning(float timeLightning, HeroLogic* fromWho) {
-    if (Reflects(*this, fromWho)) return fromWho->GetLightning(timeLightning, this);
-    RestartStatus(tempLightning, LightningTimeOff(timeLightning, fromWho));
+    GiveStatus(Status::lightning, timeLightning, fromWho);
 }
-Routine HeroLogic::LightningTimeOff(float timeLightning, Ref<HeroLogic> fromWho) {
-    return FlagFor(&HeroLogic::nowIsLightning, "Lightning", timeLightning, fromWho);
-}
-
-void HeroLogic::GetCold(float timeCold, HeroLogic* fromWho) {
-    if (Reflects(*this, fromWho)) return fromWho->GetCold(timeCold, this);
-    // A running timer means the stat change is in force: it is made once, undone once.
-    const bool inForce = tempCold.IsRunning();
-    RestartStatus(tempCold, ColdTimeOff(timeCold, fromWho, inForce));
+void HeroLogic::GetCold(float timeCold, HeroLogic* fromWho) { GiveStatus(Status::cold, timeCold, fromWho); }
+// A new poison replaces the running one: three fresh ticks with the new amount and attacker.
+void HeroLogic::GetPoison(float poisonDamage, HeroLogic* fromWho) {
+    GiveStatus(Status::poison, poisonDamage, fromWho);
 }
 
-// ---- statuses that stay on the unit they are given to
-
-void HeroLogic::GetArmorUp(float armorUpTime) { RestartStatus(tempArmorUp, ArmorOff(armorUpTime)); }
-Routine HeroLogic::ArmorOff(float armorUpTime) {
-    return FlagFor(&HeroLogic::nowIsShieldUp, "ShieldUp", armorUpTime, nullptr);
-}
-
-void HeroLogic::GetEvasion(float evasionTime) { RestartStatus(tempEvasion, EvasionOff(evasionTime)); }
-Routine HeroLogic::EvasionOff(float evasionTime) {
-    return FlagFor(&HeroLogic::nowIsEvasion, "Evasion", evasionTime, nullptr);
-}
-
-void HeroLogic::GetAstral(float astralTime) { RestartStatus(tempAstral, AstralOff(astralTime)); }
-Routine HeroLogic::AstralOff(float astralTime) {
-    return FlagFor(&HeroLogic::nowIsAstral, "Astral", astralTime, nullptr);
-}
-
-void HeroLogic::GetMirror(float mirrorTime) { RestartStatus(tempMirror, MirrorOff(mirrorTime)); }
-Routine HeroLogic::MirrorOff(float mirrorTime) {
-    return FlagFor(&HeroLogic::nowIsMirror, "Mirror", mirrorTime, nullptr);
-}
-
-void HeroLogic::GetMotivation(float motivationTime) {
-    RestartStatus(tempMotivation, MotivationTimeOff(motivationTime));
-}
-Routine HeroLogic::MotivationTimeOff(float motivationTime) {
-    return FlagFor(&HeroLogic::nowIsMotivation, "Motivation", motivationTime, nullptr);
-}
-
-void HeroLogic::GetDamageBack(float backDamageTime) {
-    RestartStatus(tempDamageBack, DamageBackTimeOff(backDamageTime));
-}
-Routine HeroLogic::DamageBackTimeOff(float backDamageTime) {
-    return FlagFor(&HeroLogic::nowIsDamageBack, "DamageBack", backDamageTime, nullptr);
-}
-
+void HeroLogic::GetRage(float rageTime) { GiveStatus(Status::rage, rageTime, nullptr); }
+void HeroLogic::GetArmorUp(float armorUpTime) { GiveStatus(Status::armorUp, armorUpTime, nullptr); }
+void HeroLogic::GetBerserk(float berserkTime) { GiveStatus(Status::berserk, berserkTime, nullptr); }
+void HeroLogic::GetEvasion(float evasionTime) { GiveStatus(Status::evasion, evasionTime, nullptr); }
 void HeroLogic::GetProvocation(float provocationTime) {
-    RestartStatus(tempProvocation, ProvocationTimeOff(provocationTime));
+    GiveStatus(Status::provocation, provocationTime, nullptr);
 }
-Routine HeroLogic::ProvocationTimeOff(float provocationTime) {
-    nowIsProvocation = true;
-    ReportStatus("Provocation", true, nullptr, provocationTime);
-    co_await Wait(provocationTime);
-    nowIsProvocation = false;
-    ReportStatus("Provocation", false, nullptr, 0);
-    StartSetupTarget();
+void HeroLogic::GetAstral(float astralTime) { GiveStatus(Status::astral, astralTime, nullptr); }
+void HeroLogic::GetMirror(float mirrorTime) { GiveStatus(Status::mirror, mirrorTime, nullptr); }
+void HeroLogic::GetMotivation(float motivationTime) { GiveStatus(Status::motivation, motivationTime, nullptr); }
+void HeroLogic::GetDamageBack(float backDamageTime) {
+    GiveStatus(Status::damageBack, backDamageTime, nullptr);
+}
+
+// Clears the statuses' flags only: no timer is cancelled, no stat change undone.
+void HeroLogic::ResetPerson() {
+    isLife = true;
+    for (const StatusRule& rule : StatusRules())
+        if (rule.clearedByReset) this->*rule.flag = false;
 }
 
 }  // namespace tf

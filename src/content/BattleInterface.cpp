@@ -15,18 +15,28 @@ const Color kGold = Ui::Look::gold;
 const Color kCrystal = Ui::Look::crystal;
 const Color kAction = Ui::Look::primary;
 
-// One side's title, life bar and life label at the top of the screen.
+
+// One side's title, life bar and life label at the top of the screen: the two sides share
+// the top edge with the clock between them in landscape; on portrait screens each takes
+// half the width and the clock sits under them.
 void SidePanel(World& world, SceneObject& canvas, bool enemy, BattleLogic& battle) {
     const float dir = enemy ? -1.f : 1.f;
     SceneObject& side = Ui::Node(world, canvas, enemy ? "EnemySide" : "HeroSide",
-                                 {{enemy ? 1.f : 0.f, 1.f}, {dir * 270, -50}, {480, 80}});
-    Label& title = Ui::Text(world, side, enemy ? "NameEnemy" : "NameHero", {{0.5f, 1.f}, {0, -14}, {480, 28}}, "",
-                            24);
-    Picture& back = Ui::Image(world, side, "LifeBack", {{0.5f, 0.f}, {0, 24}, {460, 30}}, Color::Black(0.6f));
-    Picture& fill = Ui::Image(world, back.gameObject(), "LifeFill", {{0.5f, 0.5f}, {0, 0}, {452, 22}},
-                              enemy ? battle.colorLifeEnemy : battle.colorLifeHero);
+                                 {{enemy ? 1.f : 0.f, 1.f}, {dir * 250, -50}, {440, 80}});
+    Ui::Portrait(side, {{enemy ? 0.75f : 0.25f, 1.f}, {0, -48}, {250, 80}});
+    Label& title = Ui::Stretch(Ui::OutlinedNumber(world, side, enemy ? "NameEnemy" : "NameHero",
+                                              {{0.5f, 1.f}, {0, -16}, {-10, 32}}, "", 24));
+    title.bold = false;
+    title.minFontSize = 17;
+    Picture& back = Ui::Stretch(Ui::Image(world, side, "LifeBack", {{0.5f, 0.f}, {0, 22}, {-10, 32}}, Color::Black(0.6f)));
+    Picture& fill = Ui::Stretch(Ui::Image(world, back.gameObject(), "LifeFill", {{0.5f, 0.5f}, {0, 0}, {-8, -8}},
+                                      enemy ? battle.colorLifeEnemy : battle.colorLifeHero),
+                            true, true);
     fill.fill = FillMethod::horizontal;
-    Label& life = Ui::Text(world, back.gameObject(), "Life", {{0.5f, 0.5f}, {0, 0}, {452, 22}}, "0", 20);
+    fill.cornerRadius = 5;
+    Label& life = Ui::Stretch(Ui::OutlinedNumber(world, back.gameObject(), "Life", {{0.5f, 0.5f}, {0, 0}, {-8, -4}}, "0", 20),
+                          true, true);
+    life.minFontSize = 17;
     if (enemy) {
         battle.nameEnemy = &title;
         battle.enemyLife.bar = &fill;
@@ -43,38 +53,55 @@ SceneObject& VideoButton(World& world, SceneObject& panel, BattleLogic& battle, 
                          SceneObject*& coolDown) {
     SceneObject& button = Ui::KitButton(world, panel, name, place, "x2 reward (video)",
                                         [b = &battle] { b->TakeRewardAds(); }, Ui::ButtonKind::video);
-    SceneObject& cover = Ui::Node(world, button, "CoolDown", {{0.5f, 0.5f}, {0, 0}, place.size});
-    auto& shade = cover.AddComponent<Picture>();
+    SceneObject& cover = Ui::Node(world, button, "CoolDown", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& shade = Ui::Stretch(cover.AddComponent<Picture>(), true, true);
     shade.color = {0.1f, 0.1f, 0.12f, 0.85f};
     shade.cornerRadius = 14;
-    Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, 0}, place.size - Vec2{16, 8}}, "", 22);
+    Ui::Stretch(Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, 0}, {-16, -8}}, "", 22), true, true);
     cover.SetActive(false);
     coolDown = &cover;
     return button;
 }
 
-// The buttons along the bottom of a result window, and one of them.
+// The buttons along the bottom of a result window (a column on portrait screens).
 SceneObject& ResultButtons(World& world, SceneObject& panel) {
-    return Ui::Row(world, panel, "Buttons", {{0.5f, 0.f}, {0, 58}, {640, Ui::Look::buttonHeight}});
+    SceneObject& row = Ui::Row(world, panel, "Buttons", {{0.5f, 0.f}, {0, 58}, {640, Ui::Look::buttonHeight}});
+    Ui::Portrait(row, {{0.5f, 0.f}, {0, 140}, {300, 220}});
+    row.GetComponent<RowLayout>()->columnInPortrait = true;
+    row.GetComponent<RowLayout>()->spacing = 14;
+    return row;
+}
+SceneObject& ResultButton(SceneObject& button) {
+    Ui::Portrait(button, {{0.5f, 0.5f}, {0, 0}, {300, Ui::Look::buttonHeight}});
+    return button;
 }
 const Place kResultButton{{0.5f, 0.5f}, {0, 0}, {196, Ui::Look::buttonHeight}};
+Label& AmountPlate(Label& amount) {
+    Ui::Portrait(*amount.gameObject().parent(), {{0.5f, 0.5f}, {0, 0}, {205, 58}});
+    return amount;
+}
 const Place kAmount{{0.5f, 0.5f}, {0, 0}, {230, 58}};
+constexpr Vec2 kWinPortrait{500, 720};
+constexpr Vec2 kLosePortrait{500, 560};
 
 constexpr Vec2 kWinPanel{680, 500};
 constexpr Vec2 kLosePanel{680, 400};
 
 void BuildWinWindow(World& world, SceneObject& layer, BattleLogic& battle, MainMenu& menu) {
-    SceneObject& window = Ui::Window(world, layer, "WindowWin", kWinPanel, "Victory!");
+    SceneObject& window = Ui::Window(world, layer, "WindowWin", kWinPanel, "Victory!", kWinPortrait);
     SceneObject& panel = Ui::PanelOf(window);
     // The amounts under the title: gold always, crystals when the round gives them.
     SceneObject& amounts = Ui::Row(world, panel, "Amounts", {{0.5f, 1.f}, {0, -118}, {640, 58}}, 30);
-    battle.rewardGold_win = &Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold);
-    Label& crystal = Ui::Amount(world, amounts, "CrystalReward", kAmount, Ui::Reward::crystal, "0", kCrystal);
+    Ui::Portrait(amounts, {{0.5f, 1.f}, {0, -118}, {460, 58}});
+    battle.rewardGold_win = &AmountPlate(Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold));
+    Label& crystal =
+        AmountPlate(Ui::Amount(world, amounts, "CrystalReward", kAmount, Ui::Reward::crystal, "0", kCrystal));
     battle.rewardCrystal_win = &crystal;
     battle.rewardCrystalObject_win = crystal.gameObject().parent();
 
     // A hero card and an item when the round gives them, side by side.
     SceneObject& cards = Ui::Row(world, panel, "Cards", {{0.5f, 0.5f}, {0, -20}, {640, 164}}, 50);
+    Ui::Portrait(cards, {{0.5f, 0.5f}, {0, 50}, {460, 164}});
     SceneObject& hero = Ui::Node(world, cards, "HeroReward", {{0.5f, 0.5f}, {0, 0}, {130, 164}});
     battle.heroBackground = &Ui::Image(world, hero, "Frame", {{0.5f, 0.5f}, {0, 0}, {130, 164}}, Color::White());
     battle.heroIcon = &Ui::Image(world, hero, "Portrait", {{0.5f, 0.5f}, {0, 0}, {112, 146}}, Color::White());
@@ -89,25 +116,26 @@ void BuildWinWindow(World& world, SceneObject& layer, BattleLogic& battle, MainM
     battle.rewardCrystalObject_win->SetActive(false);
 
     SceneObject& buttons = ResultButtons(world, panel);
-    Ui::PrimaryButton(world, buttons, "Take", kResultButton, "Take", [b = &battle] { b->TakeReward(); });
-    battle.nextRound = &Ui::PrimaryButton(world, buttons, "NextRound", kResultButton, "Next",
-                                          [b = &battle] { b->TakeRewardAndNextRound(); });
+    ResultButton(Ui::PrimaryButton(world, buttons, "Take", kResultButton, "Take", [b = &battle] { b->TakeReward(); }));
+    battle.nextRound = &ResultButton(Ui::PrimaryButton(world, buttons, "NextRound", kResultButton, "Next",
+                                                       [b = &battle] { b->TakeRewardAndNextRound(); }));
     battle.rewardButtonAd_1 =
-        &VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_win);
+        &ResultButton(VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_win));
     battle.windowWin = &window;
 }
 
 void BuildLoseWindow(World& world, SceneObject& layer, BattleLogic& battle, MainMenu& menu) {
-    SceneObject& window = Ui::Window(world, layer, "WindowLose", kLosePanel, "Defeat");
+    SceneObject& window = Ui::Window(world, layer, "WindowLose", kLosePanel, "Defeat", kLosePortrait);
     SceneObject& panel = Ui::PanelOf(window);
     SceneObject& amounts = Ui::Row(world, panel, "Amounts", {{0.5f, 0.5f}, {0, 10}, {640, 58}});
-    battle.rewardGold_lose = &Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold);
+    Ui::Portrait(amounts, {{0.5f, 0.5f}, {0, 90}, {460, 58}});
+    battle.rewardGold_lose = &AmountPlate(Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold));
     SceneObject& buttons = ResultButtons(world, panel);
-    Ui::SecondaryButton(world, buttons, "Menu", kResultButton, "Menu", [b = &battle] { b->CloseReward(); });
-    battle.repeatRound = &Ui::PrimaryButton(world, buttons, "RepeatRound", kResultButton, "Repeat",
-                                            [b = &battle] { b->TakeRewardAndRepeat(); });
+    ResultButton(Ui::SecondaryButton(world, buttons, "Menu", kResultButton, "Menu", [b = &battle] { b->CloseReward(); }));
+    battle.repeatRound = &ResultButton(Ui::PrimaryButton(world, buttons, "RepeatRound", kResultButton, "Repeat",
+                                                         [b = &battle] { b->TakeRewardAndRepeat(); }));
     battle.rewardButtonAd_2 =
-        &VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_lose);
+        &ResultButton(VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_lose));
     battle.windowLose = &window;
 }
 
@@ -136,17 +164,25 @@ void BuildBattleInterface(World& world, BattleLogic& battle, MainMenu& menu) {
     SidePanel(world, lives, true, battle);
 
     SceneObject& clock = Ui::Node(world, canvas, "TimeBattle", {{0.5f, 1.f}, {0, -50}, {150, 64}});
-    clock.AddComponent<Picture>().color = Color::Black(0.5f);
-    battle.timeBattle = &Ui::Text(world, clock, "Time", {{0.5f, 0.5f}, {0, 0}, {150, 64}}, "2:00", 34);
+    Ui::Portrait(clock, {{0.5f, 1.f}, {0, -134}, {150, 64}});
+    auto& plate = clock.AddComponent<Picture>();
+    plate.color = Color::Black(0.5f);
+    plate.cornerRadius = 12;
+    battle.timeBattle = &Ui::Stretch(Ui::OutlinedNumber(world, clock, "Time", {{0.5f, 0.5f}, {0, 0}, {-8, 0}}, "2:00", 34), true, true);
+    battle.timeBattle->bold = false;
     battle.timeBattleBtn = &clock;
     clock.SetActive(false);
 
-    battle.startBattleBtn = &Ui::ButtonWith(world, canvas, "StartBattle", {{0.5f, 0.f}, {0, 70}, {280, 84}}, "Fight!",
-                                            [b = &battle] { b->StartBattle(); }, kAction);
-    Ui::ButtonWith(world, canvas, "DoubleSpeed", {{0.f, 0.f}, {90, 60}, {130, 60}}, "x1",
-                   [b = &battle] { b->DoubleSpeedRound(); });
-    battle.settingsRound = &Ui::ButtonWith(world, canvas, "Settings", {{1.f, 0.f}, {-90, 60}, {130, 60}}, "Pause",
-                                           [b = &battle] { b->OpenSettings(); });
+    // The start button stands left of the middle in landscape, clear of the unit card that
+    // slides in on the right; on portrait screens it is centred above the corner buttons.
+    battle.startBattleBtn = &Ui::PrimaryButton(world, canvas, "StartBattle", {{0.5f, 0.f}, {-190, 62}, {250, 78}}, "Fight!",
+                                               [b = &battle] { b->StartBattle(); });
+    Ui::Portrait(*battle.startBattleBtn, {{0.5f, 0.f}, {0, 160}, {300, 90}});
+    Ui::CaptionOf(*battle.startBattleBtn)->fontSize = 34;
+    Ui::SecondaryButton(world, canvas, "DoubleSpeed", {{0.f, 0.f}, {90, 56}, {140, 72}}, "x1",
+                        [b = &battle] { b->DoubleSpeedRound(); });
+    battle.settingsRound = &Ui::SecondaryButton(world, canvas, "Settings", {{1.f, 0.f}, {-90, 56}, {140, 72}}, "Pause",
+                                                [b = &battle] { b->OpenSettings(); });
     canvas.SetActive(false);
 
     SceneObject& windows = Ui::ScreenCanvas(world, "BattleWindows", 20);

@@ -3,10 +3,12 @@
 #include "battle/BattleLogic.h"
 #include "units/effects/ObjectPool.h"
 #include "battle/placement/InformationCard.h"
+#include "battle/placement/MoveBeforeBattle.h"
 #include "content/BattleInterface.h"
 #include "content/EffectLooks.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
+#include "content/ui/UnitCard.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Physics2D.h"
@@ -140,7 +142,8 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildCells(world, battle, v);
     BuildMenuShell(world, menu);
     BuildBattleInterface(world, battle, menu);
-    BuildPlacement(world, controllers, Ui::ScreenCanvas(world, "PlacementCard", 15), battle, menu, *scene.camera);
+    MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
+    BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);
 
     ObjectPool& pool = controllers.AddComponent<ObjectPool>();
     pool.battle = &battle;

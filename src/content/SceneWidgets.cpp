@@ -13,11 +13,18 @@ RectLayout& Layout(SceneObject& o, Place p) {
     return l;
 }
 
+// Below this short side (pixels) a canvas unit stays larger than the plain fit would make
+// it: on a 390-pixel phone side one unit is 0.72 pixels, so 17-unit text is 12 pixels and a
+// 62-unit button 44.
+constexpr float kCompactShortSide = 540;
+
 }  // namespace
 
 SceneObject& ScreenCanvas(World& world, std::string name, int sortingOrder, SceneObject* parent) {
     SceneObject& o = world.Create(std::move(name), parent);
-    o.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    auto& canvas = o.AddComponent<Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.compactShortSide = kCompactShortSide;
     Layout(o, {{0.5f, 0.5f}, {0, 0}, {static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)}});
     return o;
 }

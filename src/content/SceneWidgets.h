@@ -31,6 +31,23 @@ Label& Text(World& world, SceneObject& parent, std::string name, Place place, st
 // A plain button with a caption as its first child (the kit's buttons: content/ui/WindowKit.h).
 SceneObject& ButtonWith(World& world, SceneObject& parent, std::string name, Place place, std::string caption,
                         std::function<void()> onClick, Color color = {0.22f, 0.45f, 0.78f, 1});
+// Makes a widget's axes span its parent's length plus its layout size on that axis, so it
+// follows its parent through landscape and portrait places.
+template <class W>
+W& Stretch(W& widget, bool width = true, bool height = false) {
+    auto* l = widget.gameObject().template GetComponent<RectLayout>();
+    l->stretchWidth = width;
+    l->stretchHeight = height;
+    return widget;
+}
+inline SceneObject& Stretch(SceneObject& o, bool width = true, bool height = false) {
+    if (auto* l = o.GetComponent<RectLayout>()) {
+        l->stretchWidth = width;
+        l->stretchHeight = height;
+    }
+    return o;
+}
+
 // Windows, kit buttons, icons and amounts: content/ui/WindowKit.h.
 
 }  // namespace Ui

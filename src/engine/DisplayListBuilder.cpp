@@ -180,7 +180,8 @@ struct Builder {
     }
 
     void EmitLabel(const Label& l, const ScreenRect& r, Vec2 center, float rotation, const UiFrame& f) {
-        const float k = std::fabs(f.scale.y);
+        float k = std::fabs(f.scale.y);
+        if (l.minPixelSize > 0 && l.fontSize * k < l.minPixelSize && l.fontSize > 0) k = l.minPixelSize / l.fontSize;
         float size = l.fontSize * k;
         if (l.text.empty() || l.color.a <= 0 || size < 1) return;
         if (l.shrinkToFit) {

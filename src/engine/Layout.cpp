@@ -20,18 +20,22 @@ Vec2 Rotate(Vec2 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
-// Where a child of a RowLayout lies: x of its pivot relative to the parent's rect centre.
-float RowPosition(const SceneObject& parent, const RowLayout& row, const SceneObject& child, const RectLayout& own) {
+// Where a child of a RowLayout lies along the row (x; in a column, -y from the top): its
+// pivot relative to the parent's rect centre.
+float RowPosition(const SceneObject& parent, const RowLayout& row, const SceneObject& child, const RectLayout& own,
+                  bool portrait, bool column) {
     float total = 0, before = 0;
     int shown = 0;
     for (const SceneObject* c : parent.Children()) {
         const auto* l = c->GetComponent<RectLayout>();
         if (!l || (!c->activeSelf() && c != &child)) continue;
         if (c == &child) before = total + (shown > 0 ? row.spacing : 0);
-        total += (shown > 0 ? row.spacing : 0) + l->size.x;
+        const Vec2 size = l->Size(portrait);
+        total += (shown > 0 ? row.spacing : 0) + (column ? size.y : size.x);
         ++shown;
     }
-    return -total * 0.5f + before + own.pivot.x * own.size.x;
+    const Vec2 size = own.Size(portrait);
+    return -total * 0.5f + before + (column ? (1 - own.pivot.y) * size.y : own.pivot.x * size.x);
 }
 
 }  // namespace
@@ -41,8 +45,12 @@ Vec2 UiFrame::Map(Vec2 local) const { return origin + Rotate({local.x * scale.x,
 bool UiFrame::Visible() const { return std::fabs(scale.x) > 1e-6f && std::fabs(scale.y) > 1e-6f; }
 
 float CanvasScaleFactor(const Screen& screen, const Canvas& canvas) {
-    if (!canvas.scaleWithScreen || canvas.referenceResolution.x <= 0 || canvas.referenceResolution.y <= 0) return 1.f;
-    const float s = std::min(screen.width / canvas.referenceResolution.x, screen.height / canvas.referenceResolution.y);
+    Vec2 ref = canvas.referenceResolution;
+    if (!canvas.scaleWithScreen || ref.x <= 0 || ref.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1.f;
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    if (canvas.compactShortSide > 0 && (h > w) != (ref.y > ref.x)) ref = {ref.y, ref.x};
+    float s = std::min(w / ref.x, h / ref.y);
+    if (canvas.compactShortSide > 0) s = std::max(s, std::min(1.f, std::min(w, h) / canvas.compactShortSide));
     return s > 0 ? s : 1.f;
 }
 
@@ -55,6 +63,7 @@ bool CanvasRootFrame(const World& world, const SceneObject& object, const Canvas
         f.scale = {s, s};
         f.rectMin = size * -0.5f;
         f.rectMax = size * 0.5f;
+        f.portrait = world.screen.height > world.screen.width;
         return true;
     }
     const Camera* cam = world.mainCamera;
@@ -81,15 +90,22 @@ UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child) {
     const Vec2 local = t.localPosition.xy() * parent.positionUnit;
     Vec2 pivotAt;
     if (const auto* l = child.GetComponent<RectLayout>()) {
+        const bool portrait = parent.portrait;
         const Vec2 ps = parent.Size();
-        Vec2 size = l->size;
+        Vec2 size = l->Size(portrait);
         if (l->stretchWidth) size.x += ps.x;
         if (l->stretchHeight) size.y += ps.y;
-        const Vec2 anchorAt{parent.rectMin.x + l->anchor.x * ps.x, parent.rectMin.y + l->anchor.y * ps.y};
-        pivotAt = anchorAt + l->offset + local;
+        const Vec2 anchor = l->Anchor(portrait);
+        const Vec2 anchorAt{parent.rectMin.x + anchor.x * ps.x, parent.rectMin.y + anchor.y * ps.y};
+        pivotAt = anchorAt + l->Offset(portrait) + local;
         const SceneObject* up = child.parent();
-        if (const RowLayout* row = up ? up->GetComponent<RowLayout>() : nullptr; row && !l->stretchWidth)
-            pivotAt.x = (parent.rectMin.x + parent.rectMax.x) * 0.5f + RowPosition(*up, *row, child, *l) + local.x;
+        if (const RowLayout* row = up ? up->GetComponent<RowLayout>() : nullptr; row && !l->stretchWidth) {
+            const Vec2 mid = (parent.rectMin + parent.rectMax) * 0.5f;
+            if (portrait && row->columnInPortrait)
+                pivotAt = {mid.x + local.x, mid.y - RowPosition(*up, *row, child, *l, portrait, true) + local.y};
+            else
+                pivotAt.x = mid.x + RowPosition(*up, *row, child, *l, portrait, false) + local.x;
+        }
         f.rectMin = {-l->pivot.x * size.x, -l->pivot.y * size.y};
         f.rectMax = {(1 - l->pivot.x) * size.x, (1 - l->pivot.y) * size.y};
     } else {
@@ -104,6 +120,7 @@ UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child) {
     const float mirrorY = std::cos(t.localEulerAngles.x * kDegToRad);
     f.scale = {parent.scale.x * t.localScale.x * mirrorX, parent.scale.y * t.localScale.y * mirrorY};
     f.positionUnit = parent.positionUnit;
+    f.portrait = parent.portrait;
     return f;
 }
 

@@ -25,6 +25,8 @@ struct UiFrame {
     // Canvas units per unit of a child's transform local position: 1 on a screen canvas;
     // 1 / worldUnitsPerPixel on a world canvas, where local positions are world units.
     float positionUnit = 1;
+    // On a screen canvas taller than wide: portrait places of layouts apply.
+    bool portrait = false;
 
     Vec2 Size() const { return rectMax - rectMin; }
     Vec2 Map(Vec2 local) const;  // canvas units around the pivot -> screen pixels

@@ -17,6 +17,8 @@ namespace tf {
 // length plus size on that axis (size 0: exactly the parent's).
 // An object under a canvas without a RectLayout is a group: it has its parent's rect,
 // moved by its local position.
+// A layout may carry a second place for portrait screens (screen canvases taller than
+// wide): anchor, offset and size used instead of the landscape ones there.
 struct RectLayout : ComponentOf<RectLayout> {
     RectLayout() { wantsStart = false; }
     Vec2 anchor{0.5f, 0.5f};
@@ -25,14 +27,23 @@ struct RectLayout : ComponentOf<RectLayout> {
     Vec2 pivot{0.5f, 0.5f};
     bool stretchWidth = false;
     bool stretchHeight = false;
+    bool hasPortrait = false;
+    Vec2 portraitAnchor{0.5f, 0.5f};
+    Vec2 portraitOffset{0, 0};
+    Vec2 portraitSize{100, 40};
+    Vec2 Anchor(bool portrait) const { return portrait && hasPortrait ? portraitAnchor : anchor; }
+    Vec2 Offset(bool portrait) const { return portrait && hasPortrait ? portraitOffset : offset; }
+    Vec2 Size(bool portrait) const { return portrait && hasPortrait ? portraitSize : size; }
 };
 
 // Lays the shown children that have a RectLayout side by side, centred on the object's
 // own rect horizontally with `spacing` canvas units between them; their anchor and offset
 // on x are ignored (y is theirs). A child hidden by the rules closes the gap.
+// With `columnInPortrait` they stand one above the other (top first) on portrait screens.
 struct RowLayout : ComponentOf<RowLayout> {
     RowLayout() { wantsStart = false; }
     float spacing = 20;
+    bool columnInPortrait = false;
 };
 
 // A screen-space (or world-space) root of UI with a sorting order. Only a canvas with no
@@ -44,8 +55,13 @@ struct Canvas : ComponentOf<Canvas> {
     float worldUnitsPerPixel = 0.01f;
     // Screen canvases: one canvas unit is min(width / reference x, height / reference y)
     // pixels, so a layout made for the reference size is never cut off, in any window shape.
+    // The reference is turned on portrait screens (720x1280 for 1280x720). Screens whose
+    // short side is below the reference's get larger units, up to one pixel per unit at a
+    // short side of `compactShortSide` and below it shortSide / compactShortSide, so text and
+    // buttons stay readable and touchable on phones (0: off).
     bool scaleWithScreen = true;
     Vec2 referenceResolution{1280, 720};
+    float compactShortSide = 0;
 };
 
 enum class TextAlign { left, center, right };
@@ -66,6 +82,9 @@ struct Label : ComponentOf<Label> {
     // Shrinks the text, down to minFontSize, until it fits its rect (a caption in any language).
     bool shrinkToFit = false;
     float minFontSize = 12;
+    // Never drawn smaller than this many pixels (0: no floor), for text on world canvases that
+    // the camera may show small.
+    float minPixelSize = 0;
 };
 
 // Escapes text a player typed so that it shows as written inside rich text.

@@ -229,6 +229,7 @@ void MoveBeforeBattle::SetupInformationHero() {
     SetText(infoResistPhysic, Number(u->resistHero) + "%");
     SetText(infoAbility, Number(u->abilityDelayInfo));
     SetText(infoAbilityDiscription, u->abilityDiscription);
+    SetText(infoAbilityName, u->abilityName);
     SetBar(infoLevelSlider, static_cast<float>(u->level));
     SetBar(infoHealthSlider, static_cast<float>(u->allLife));
     SetBar(infoDamageSlider, static_cast<float>(u->attackDamageMax));

@@ -73,6 +73,7 @@ public:
     Label* infoResistPhysic = nullptr;
     Label* infoAbility = nullptr;
     Label* infoAbilityDiscription = nullptr;
+    Label* infoAbilityName = nullptr;
     Slider* infoLevelSlider = nullptr;
     Slider* infoHealthSlider = nullptr;
     Slider* infoDamageSlider = nullptr;

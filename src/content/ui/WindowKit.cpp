@@ -8,12 +8,11 @@
 namespace tf::Ui {
 namespace {
 
-// Larger than any screen, so a dimming background covers it whatever its size.
-constexpr Vec2 kCover{8192, 8192};
 constexpr float kEdge = 4;
 constexpr float kCaptionPadding = 18;
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
 
 Picture& Face(World& world, SceneObject& parent, const char* name, Place place, Color color, float radius) {
     Picture& p = Image(world, parent, name, place, color);
@@ -23,32 +22,46 @@ Picture& Face(World& world, SceneObject& parent, const char* name, Place place, 
 
 }  // namespace
 
-SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title) {
-    SceneObject& window = Node(world, parent, std::move(name), {{0.5f, 0.5f}, {0, 0}, kCover});
+SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title,
+                    Vec2 portraitSize) {
+    // Exactly its parent's rect (the screen, for a window on a canvas), so panels may also be
+    // anchored to the screen's edges.
+    SceneObject& window = Stretch(Node(world, parent, std::move(name), {{0.5f, 0.5f}, {0, 0}, {0, 0}}), true, true);
     auto& dim = window.AddComponent<Picture>();
     dim.color = Color::Black(0);
     dim.takesTaps = true;
 
     SceneObject& panel = Node(world, window, "Panel", {{0.5f, 0.5f}, {0, 0}, panelSize});
+    if (portraitSize.x > 0) Portrait(panel, {{0.5f, 0.5f}, {0, 0}, portraitSize});
     auto& edge = panel.AddComponent<Picture>();
     edge.color = Look::panelEdge;
     edge.cornerRadius = 20;
-    Face(world, panel, "Face", {{0.5f, 0.5f}, {0, 0}, panelSize - Vec2{2 * kEdge, 2 * kEdge}}, Look::panel, 17);
-    Face(world, panel, "Inner", {{0.5f, 0.5f}, {0, -Look::titleHeight * 0.5f},
-                                 panelSize - Vec2{4 * kEdge + 16, Look::titleHeight + 4 * kEdge + 12}},
-         Look::panelInner, 12);
-    {
-        const Place band{{0.5f, 1.f}, {0, -kEdge - Look::titleHeight * 0.5f}, {panelSize.x - 2 * kEdge, Look::titleHeight}};
-        Face(world, panel, "TitleBand", band, Look::titleBand, 14);
-        Label& t = Text(world, panel, "Title", {band.anchor, band.offset, {panelSize.x - 48, Look::titleHeight - 8}},
-                        std::move(title), 34, Look::gold);
-        t.bold = true;
-        t.outline = 2;
-        t.shrinkToFit = true;
-        t.minFontSize = 18;
-    }
+    // The parts stretch with the panel, so its portrait size is all a window needs to give.
+    Stretch(Face(world, panel, "Face", {{0.5f, 0.5f}, {0, 0}, {-2 * kEdge, -2 * kEdge}}, Look::panel, 17), true, true);
+    Stretch(Face(world, panel, "Inner", {{0.5f, 0.5f}, {0, -Look::titleHeight * 0.5f},
+                                           {-4 * kEdge - 16, -Look::titleHeight - 4 * kEdge - 12}},
+                   Look::panelInner, 12),
+              true, true);
+    const Place band{{0.5f, 1.f}, {0, -kEdge - Look::titleHeight * 0.5f}, {-2 * kEdge, Look::titleHeight}};
+    Stretch(Face(world, panel, "TitleBand", band, Look::titleBand, 14), true, false);
+    Label& t = Text(world, panel, "Title", {band.anchor, band.offset, {-48, Look::titleHeight - 8}}, std::move(title), 34,
+                    Look::gold);
+    Stretch(t, true, false);
+    t.bold = true;
+    t.outline = 2;
+    t.shrinkToFit = true;
+    t.minFontSize = 20;
     window.SetActive(false);
     return window;
+}
+
+void Portrait(SceneObject& o, Place place) {
+    auto* l = o.GetComponent<RectLayout>();
+    if (!l) l = &o.AddComponent<RectLayout>();
+    l->hasPortrait = true;
+    l->portraitAnchor = place.anchor;
+    l->portraitOffset = place.offset;
+    l->portraitSize = place.size;
 }
 
 SceneObject& PanelOf(SceneObject& window) { return *window.GetChild(0); }
@@ -76,18 +89,19 @@ SceneObject& KitButton(World& world, SceneObject& parent, std::string name, Plac
     shadow.color = Shade(face, 0.55f);
     shadow.cornerRadius = 14;
     o.AddComponent<Button>().onClick = std::move(onClick);
-    SceneObject& top = Node(world, o, "Face", {{0.5f, 0.5f}, {0, 3}, place.size - Vec2{0, 6}});
-    auto& p = top.AddComponent<Picture>();
-    p.color = face;
-    p.cornerRadius = 13;
-    Face(world, top, "Shine", {{0.5f, 1.f}, {0, -8}, {place.size.x - 20, 8}}, {1, 1, 1, 0.16f}, 4);
-    Label& l = Text(world, o, "Caption", {{0.5f, 0.5f}, {0, 3}, place.size - Vec2{2 * kCaptionPadding, 12}},
-                    std::move(caption), Look::captionSize, Look::text);
+    // The parts stretch with the button, so a portrait place is all it needs.
+    SceneObject& top = Node(world, o, "Face", {{0.5f, 0.5f}, {0, 3}, {0, -6}});
+    Stretch(top.AddComponent<Picture>(), true, true).color = face;
+    top.GetComponent<Picture>()->cornerRadius = 13;
+    Stretch(Face(world, top, "Shine", {{0.5f, 1.f}, {0, -8}, {-20, 8}}, {1, 1, 1, 0.16f}, 4), true, false);
+    Label& l = Text(world, o, "Caption", {{0.5f, 0.5f}, {0, 3}, {-2 * kCaptionPadding, -12}}, std::move(caption),
+                    Look::captionSize, Look::text);
+    Stretch(l, true, true);
     l.bold = true;
     l.outline = 1.5f;
     l.outlineColor = Color::Black(0.5f);
     l.shrinkToFit = true;
-    l.minFontSize = 14;
+    l.minFontSize = 17;
     return o;
 }
 
@@ -132,10 +146,10 @@ Label& Amount(World& world, SceneObject& parent, std::string name, Place place, 
     back.cornerRadius = place.size.y * 0.5f;
     const float icon = place.size.y - 8;
     RewardIcon(world, plate, "Icon", {{0.f, 0.5f}, {4 + icon * 0.5f, 0}, {icon, icon}}, r);
-    Label& l = OutlinedNumber(world, plate, "Amount",
-                              {{0.f, 0.5f}, {icon + 14 + (place.size.x - icon - 24) * 0.5f, 0},
-                               {place.size.x - icon - 24, place.size.y - 4}},
-                              std::move(text), place.size.y * 0.6f, color);
+    // The number fills the plate right of the icon, whatever the plate's width.
+    Label& l = Stretch(OutlinedNumber(world, plate, "Amount", {{0.5f, 0.5f}, {icon * 0.5f + 2, 0}, {-icon - 24, -4}},
+                                      std::move(text), place.size.y * 0.6f, color),
+                       true, true);
     l.align = TextAlign::left;
     return l;
 }

@@ -28,8 +28,12 @@ inline constexpr float captionSize = 24;
 // A hidden window. The window object is a full-screen picture that dims the field (the
 // open animation tweens its colour) and takes every tap, so nothing under it can be
 // pressed; its first child is the panel the animation slides: an edged, rounded face with
-// a title band. Children added to the panel lie in its rect (size `panelSize`).
-SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title);
+// a title band. Children added to the panel lie in its rect (size `panelSize`, or
+// `portraitSize` on portrait screens when given).
+SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 panelSize, std::string title,
+                    Vec2 portraitSize = {});
+// Where an object lies on portrait screens (taller than wide) instead of its landscape place.
+void Portrait(SceneObject& o, Place place);
 // The sliding panel of a window.
 SceneObject& PanelOf(SceneObject& window);
 // The title label of a window (null when it has none).

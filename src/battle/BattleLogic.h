@@ -236,6 +236,7 @@ private:
     void LogEvent(const std::string& name);
     void PlaySound(MenuSound sound);
     void CancelWindowRoutine(SceneObject* window);
+    void KillWindowTweens(SceneObject& window);
 
     PreferenceStore& Prefs() const;
     Random& Rng() const;

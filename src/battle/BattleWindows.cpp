@@ -2,13 +2,12 @@
 
 #include "battle/BattleLogic.h"
 #include "engine/TweenHelpers.h"
+#include "engine/WindowSlide.h"
 #include "engine/World.h"
 
 namespace tf {
 
 namespace {
-
-SceneObject* Panel(SceneObject& window) { return window.childCount() > 0 ? window.GetChild(0) : nullptr; }
 
 float OffScreen(const World& w) { return 2.0f * static_cast<float>(w.screen.height); }
 
@@ -42,38 +41,30 @@ void BattleLogic::CloseWindow(SceneObject* window) {
     if (menu) PlaySound(MenuSound::windowClose);
 }
 
+// The battle's windows: a slide of their own is never overtaken by an older one.
+void BattleLogic::KillWindowTweens(SceneObject& window) {
+    world().tweens.KillAllOn(&window);
+    if (SceneObject* panel = WindowPanel(window)) world().tweens.KillAllOn(panel);
+}
+
+// An open window pauses the game once it has slid in; the result windows never do.
 Routine BattleLogic::OpenWindowRoutine(SceneObject* window) {
     World& w = world();
     ObjectRef ref(window);
     tempTimeScale = w.time.timeScale();
     w.time.SetTimeScale(1);
-    Picture* background = window->GetComponent<Picture>();
-    SceneObject* panel = Panel(*window);
-    w.tweens.KillAllOn(window);
-    if (panel) w.tweens.KillAllOn(panel);
-    if (background) background->color = Color::Black(0);
-    SetPanelHeight(panel, OffScreen(w));
-    co_await NextFrame();
+    KillWindowTweens(*window);
+    co_await OpenWindowSlide(window, {OpenWindowColor, OpenWindowTime, OffScreen(w), Ease::linear});
     if (!ref) co_return;
-    window->SetActive(true);
-    if (background) TweenColor(*background, Color::Black(OpenWindowColor), OpenWindowTime, Ease::linear);
-    if (panel) TweenLocalMoveY(*panel, 0, OpenWindowTime, Ease::linear);
     co_await Wait(3.0 * OpenWindowTime);
     if (window != windowWin && window != windowLose) w.time.SetTimeScale(0);
 }
 
 Routine BattleLogic::CloseWindowRoutine(SceneObject* window) {
     World& w = world();
-    ObjectRef ref(window);
     w.time.SetTimeScale(tempTimeScale);
-    Picture* background = window->GetComponent<Picture>();
-    SceneObject* panel = Panel(*window);
-    w.tweens.KillAllOn(window);
-    if (panel) w.tweens.KillAllOn(panel);
-    if (background) TweenColor(*background, Color::Black(0), OpenWindowTime, Ease::linear);
-    if (panel) TweenLocalMoveY(*panel, OffScreen(w), OpenWindowTime, Ease::linear);
-    co_await Wait(OpenWindowTime);
-    if (ref) window->SetActive(false);
+    KillWindowTweens(*window);
+    co_await CloseWindowSlide(window, {OpenWindowColor, OpenWindowTime, OffScreen(w), Ease::linear});
 }
 
 void BattleLogic::OpenSettings() {
@@ -87,9 +78,8 @@ void BattleLogic::CloseSettings() {
     w.time.SetTimeScale(1);
     if (!windowSettings) return;
     CancelWindowRoutine(windowSettings);
-    SceneObject* panel = Panel(*windowSettings);
-    w.tweens.KillAllOn(windowSettings);
-    if (panel) w.tweens.KillAllOn(panel);
+    SceneObject* panel = WindowPanel(*windowSettings);
+    KillWindowTweens(*windowSettings);
     if (Picture* background = windowSettings->GetComponent<Picture>()) background->color = Color::Black(0);
     SetPanelHeight(panel, OffScreen(w));
     windowSettings->SetActive(false);

@@ -138,6 +138,9 @@ Routine BattleLogic::ClearHeroesAndEnemies(bool isMenu) {
     allHeroesGO.clear();
     allEnemiesGO.clear();
     allFlyWeapons.clear();
+    // The floating numbers hang under the units' life bars and go with them; a list that
+    // kept them would only grow from round to round.
+    allDamageNumber.clear();
     // The dead lists point at the units just destroyed.
     allDiePersons.clear();
     allDieHeroes.clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/TweenHelpers.h"
+#include "engine/WindowSlide.h"
 #include "engine/World.h"
 #include "menu/MenuPartList.h"
 #include "menu/UsageEvents.h"
@@ -16,7 +17,6 @@ namespace tf {
 
 namespace {
 
-SceneObject* Panel(SceneObject& window) { return window.childCount() > 0 ? window.GetChild(0) : nullptr; }
 
 }  // namespace
 
@@ -88,30 +88,13 @@ void MainMenu::CloseWindow(SceneObject* window) {
     InstSound(windowCloseSnd);
 }
 
-Routine MainMenu::OpenWindowRoutine(SceneObject* window) {
-    ObjectRef ref(window);
-    Picture* background = window->GetComponent<Picture>();
-    SceneObject* panel = Panel(*window);
-    const float offScreen = 2.0f * static_cast<float>(world().screen.height);
-    if (background) background->color = Color::Black(0);
-    if (panel) panel->transform.localPosition.y = offScreen;
-    co_await NextFrame();
-    if (!ref) co_return;
-    window->SetActive(true);
-    if (background) TweenColor(*background, Color::Black(OpenWindowColor), OpenWindowTime, Ease::linear);
-    if (panel) TweenLocalMoveY(*panel, 0, OpenWindowTime, Ease::linear);
+WindowSlide MainMenu::Slide() const {
+    return {OpenWindowColor, OpenWindowTime, 2.0f * static_cast<float>(world().screen.height), Ease::linear};
 }
 
-Routine MainMenu::CloseWindowRoutine(SceneObject* window) {
-    ObjectRef ref(window);
-    Picture* background = window->GetComponent<Picture>();
-    SceneObject* panel = Panel(*window);
-    const float offScreen = 2.0f * static_cast<float>(world().screen.height);
-    if (background) TweenColor(*background, Color::Black(0), OpenWindowTime, Ease::linear);
-    if (panel) TweenLocalMoveY(*panel, offScreen, OpenWindowTime, Ease::linear);
-    co_await Wait(OpenWindowTime);
-    if (ref) window->SetActive(false);
-}
+Routine MainMenu::OpenWindowRoutine(SceneObject* window) { return OpenWindowSlide(window, Slide()); }
+
+Routine MainMenu::CloseWindowRoutine(SceneObject* window) { return CloseWindowSlide(window, Slide()); }
 
 // ---- sounds and music
 

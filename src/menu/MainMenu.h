@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
+#include "engine/WindowSlide.h"
 #include "menu/MenuHooks.h"
 #include "menu/MenuPart.h"
 #include "menu/MenuStartup.h"
@@ -147,6 +148,8 @@ private:
 
     Routine OpenWindowRoutine(SceneObject* window);
     Routine CloseWindowRoutine(SceneObject* window);
+    // The menu's windows slide linearly from twice the screen's height, leaving the time scale alone.
+    WindowSlide Slide() const;
     Routine OpenTutorRoutine(SceneObject* screen);
     void LogEvent(const std::string& name, const std::string& parameter, int value);
     PreferenceStore* Prefs() const;

@@ -41,7 +41,6 @@ std::string Number(float v) {
     return text;
 }
 
-SceneObject* PanelOf(SceneObject& window) { return window.childCount() > 0 ? window.GetChild(0) : nullptr; }
 
 // The units the card steps through: the player's side in order, then the enemies.
 std::vector<HeroLogic*> Ring(const BattleLogic& b) {
@@ -297,29 +296,17 @@ void MoveBeforeBattle::CloseWindow(SceneObject* window) {
     Sound(false);
 }
 
+// The placement's windows slide from the screen's height with the default ease.
+WindowSlide MoveBeforeBattle::Slide() const {
+    return {alphaColorOpenWindow, timeOpenWindow, static_cast<float>(world().screen.height), Ease::inOutQuad};
+}
+
 Routine MoveBeforeBattle::OpenWindowRoutine(SceneObject* window) {
-    ObjectRef ref(window);
-    Picture* background = window->GetComponent<Picture>();
-    SceneObject* panel = PanelOf(*window);
-    if (background) background->color = Color::Black(0);
-    if (panel) panel->transform.localPosition.y = static_cast<float>(world().screen.height);
-    co_await NextFrame();
-    if (!ref) co_return;
-    window->SetActive(true);
-    if (background) TweenColor(*background, Color::Black(alphaColorOpenWindow), timeOpenWindow);
-    if (panel) TweenLocalMoveY(*panel, 0, timeOpenWindow);
+    co_await OpenWindowSlide(window, Slide());
     co_await Wait(timeOpenWindow);
 }
 
-Routine MoveBeforeBattle::CloseWindowRoutine(SceneObject* window) {
-    ObjectRef ref(window);
-    Picture* background = window->GetComponent<Picture>();
-    SceneObject* panel = PanelOf(*window);
-    if (background) TweenColor(*background, Color::Black(0), timeOpenWindow);
-    if (panel) TweenLocalMoveY(*panel, static_cast<float>(world().screen.height), timeOpenWindow);
-    co_await Wait(timeOpenWindow);
-    if (ref) window->SetActive(false);
-}
+Routine MoveBeforeBattle::CloseWindowRoutine(SceneObject* window) { return CloseWindowSlide(window, Slide()); }
 
 void MoveBeforeBattle::Sound(bool open) {
     if (menu) menu->InstSound(open ? MenuSound::windowOpen : MenuSound::windowClose);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/WindowSlide.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Physics2D.h"
@@ -90,6 +91,7 @@ private:
     Routine AfterCloseDiscription();
     Routine OpenWindowRoutine(SceneObject* window);
     Routine CloseWindowRoutine(SceneObject* window);
+    WindowSlide Slide() const;
 
     bool AnyWindowShown() const;
     void Press();

@@ -2,70 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "platform/native/SqlitePreferenceStore.h"
 
 namespace tf::visualtest {
-namespace {
-
-uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
-int Paeth(int a, int b, int c) {
-    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-}
-
-}  // namespace
-
 std::string ReadPng(const std::string& path, Image& img) {
-    std::ifstream f(path, std::ios::binary);
-    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (b.size() < 8 || b[0] != 0x89 || b[1] != 'P') return "not a PNG";
-    std::vector<uint8_t> z;
-    for (std::size_t at = 8; at + 12 <= b.size();) {
-        const uint32_t len = Be32(&b[at]);
-        const std::string type(b.begin() + at + 4, b.begin() + at + 8);
-        if (at + 12 + len > b.size()) return "truncated chunk " + type;
-        const uint8_t* data = &b[at + 8];
-        if (type == "IHDR") {
-            img.width = static_cast<int>(Be32(data));
-            img.height = static_cast<int>(Be32(data + 4));
-            if (data[8] != 8 || data[9] != 6) return "not 8-bit RGBA";
-        } else if (type == "IDAT") {
-            z.insert(z.end(), data, data + len);
-        }
-        at += 12 + len;
-    }
-    // The program writes stored deflate blocks only.
-    std::vector<uint8_t> raw;
-    for (std::size_t at = 2; at + 5 <= z.size();) {
-        const uint8_t head = z[at];
-        if ((head >> 1 & 3) != 0) return "compressed deflate block";
-        const std::size_t n = z[at + 1] | z[at + 2] << 8;
-        raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-        at += 5 + n;
-        if (head & 1) break;
-    }
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return std::string("cannot read ") + path + ": " + IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::string("cannot convert ") + path + ": " + SDL_GetError();
+    img.width = rgba->w;
+    img.height = rgba->h;
     const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    if (raw.size() != (row + 1) * img.height) return "wrong amount of pixel data";
     img.rgba.assign(row * img.height, 0);
-    for (int y = 0; y < img.height; ++y) {
-        const uint8_t filter = raw[y * (row + 1)];
-        const uint8_t* src = &raw[y * (row + 1) + 1];
-        uint8_t* out = &img.rgba[y * row];
-        const uint8_t* up = y > 0 ? out - row : nullptr;
-        for (std::size_t i = 0; i < row; ++i) {
-            const int a = i >= 4 ? out[i - 4] : 0, u = up ? up[i] : 0, c = i >= 4 && up ? up[i - 4] : 0;
-            const int pred = filter == 1 ? a : filter == 2 ? u : filter == 3 ? (a + u) / 2 : filter == 4 ? Paeth(a, u, c) : 0;
-            out[i] = static_cast<uint8_t>(src[i] + pred);
-        }
-    }
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(&img.rgba[y * row], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
     return "";
 }
 

@@ -15,7 +15,7 @@ struct Image {
     const uint8_t* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-// Reads the 8-bit RGBA PNGs the program writes; an empty text on success.
+// Reads a PNG (through SDL2_image) as 8-bit RGBA; an empty text on success.
 std::string ReadPng(const std::string& path, Image& img);
 
 // Pixels within `tolerance` (0..255 per channel) of `c` inside the box x0..x1, y0..y1

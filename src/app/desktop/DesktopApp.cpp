@@ -15,7 +15,6 @@
 #include "app/LooksGallery.h"
 #include "app/desktop/FrameBench.h"
 #include "app/GameLooks.h"
-#include "app/desktop/PngWriter.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/SoundSynth.h"
 #include "content/BattleSounds.h"
@@ -174,10 +173,9 @@ int DesktopApp::Screenshot() {
             painter->Draw(shown);
             SDL_RenderPresent(renderer);
         }
-        SDL_LockSurface(surface);
-        const std::string error = WritePng(options.screenshot, surface->w, surface->h,
-                                           static_cast<const uint8_t*>(surface->pixels), surface->pitch);
-        SDL_UnlockSurface(surface);
+        std::string error;
+        if (IMG_SavePNG(surface, options.screenshot.c_str()) != 0)
+            error = "cannot write " + options.screenshot + ": " + IMG_GetError();
         if (error.empty()) {
             std::printf("tenfold: wrote %s (%dx%d, %d frames)\n", options.screenshot.c_str(), surface->w, surface->h, frames);
             code = 0;

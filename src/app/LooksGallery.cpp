@@ -30,15 +30,19 @@ Camera& GalleryCamera(World& world, Vec2 at, float size) {
     return cam;
 }
 
-void Caption(World& world, Vec2 at, const std::string& text, float size = 18) {
+// A caption centred at `at`, shrunk to fit `width` world units (the spacing of its row), so
+// neighbours never run into each other.
+void Caption(World& world, Vec2 at, const std::string& text, float size, float width) {
     SceneObject& o = world.Create("Caption");
     o.transform.localPosition = {at.x, at.y, -50};
     o.AddComponent<Canvas>().worldSpace = true;
     SceneObject& l = world.Create("Text", &o);
-    l.AddComponent<RectLayout>().size = {400, 40};
+    l.AddComponent<RectLayout>().size = {width * 100 * 0.92f, size * 2.5f * 1.3f};
     Label& label = l.AddComponent<Label>();
     label.text = text;
     label.fontSize = size * 2.5f;
+    label.shrinkToFit = true;
+    label.minFontSize = size * 1.2f;
 }
 
 HeroLogic& Figure(World& world, const char* body, int faction, int trim, Vec2 at, const char* state, bool left = false) {
@@ -80,7 +84,7 @@ void FiguresPage(World& world) {
         for (int f = 0; f < 4; ++f) {
             const Vec2 at{1.2f + f * 3.3f + b * 1.0f, 5.2f - b * 0.1f};
             Figure(world, bodies[b], f, b, at, AnimState::idle, b == 1);
-            if (b == 0) Caption(world, {2.2f + f * 3.3f, 7.3f}, factions[f]);
+            if (b == 0) Caption(world, {2.2f + f * 3.3f, 7.3f}, factions[f], 18, 3.3f);
         }
     const char* states[6] = {AnimState::idle, AnimState::idleBlinking, AnimState::walking, AnimState::slashing,
                              AnimState::hurt, AnimState::dying};
@@ -88,7 +92,7 @@ void FiguresPage(World& world) {
         for (int b = 0; b < 3; ++b) {
             const Vec2 at{0.9f + s * 2.2f + b * 0.6f, 1.2f + b * 0.9f};
             Figure(world, bodies[b], 0, 0, at, states[s]);
-            if (b == 0) Caption(world, {1.5f + s * 2.2f, 0.4f}, states[s], 14);
+            if (b == 0) Caption(world, {1.5f + s * 2.2f, 0.4f}, states[s], 14, 2.2f);
         }
 }
 
@@ -112,11 +116,11 @@ void MarksPage(World& world) {
         HeroLogic& u = Figure(world, i % 3 == 0 ? "warrior" : i % 3 == 1 ? "archer" : "wizard", i % 4, 0, at,
                               AnimState::idle);
         u.*(marks[i].flag) = true;
-        Caption(world, {at.x, at.y - 0.5f}, marks[i].name, 14);
+        Caption(world, {at.x, at.y - 0.5f}, marks[i].name, 14, 1.6f);
     }
     HeroLogic& flash = Figure(world, "warrior", 0, 1, {12.3f, 6.6f}, AnimState::hurt);
     flash.gameObject().GetChild(UnitParts::body)->GetComponent<SpriteRig>()->material.color = {1, 1, 1, 0.5f};
-    Caption(world, {12.3f, 6.1f}, "hurt flash", 14);
+    Caption(world, {12.3f, 6.1f}, "hurt flash", 14, 1.6f);
 }
 
 // Page 2: every effect template, shown as a cast shows it.
@@ -127,7 +131,7 @@ void EffectsPage(World& world) {
         const Vec2 at{0.8f + (i % 7) * 1.9f, 6.2f - (i / 7) * 1.75f};
         SceneObject& o = world.Instantiate(*t, {at.x, at.y, 0}, {0, 0, 0});
         o.transform.localScale = {kScale, kScale, kScale};
-        Caption(world, {at.x, at.y - 0.45f}, t->name.substr(7), 13);
+        Caption(world, {at.x, at.y - 0.45f}, t->name.substr(7), 13, 1.9f);
         ++i;
     }
 }
@@ -161,6 +165,13 @@ void FieldPage(World& world, int page) {
 }  // namespace
 
 int LooksGalleryPages() { return 3 + kLevelBackgrounds + kArenaBackgrounds + kPrisonBackgrounds; }
+
+std::string LooksGalleryContents() {
+    const int level = 3, arena = level + kLevelBackgrounds, prison = arena + kArenaBackgrounds;
+    auto range = [](int first, int count) { return std::to_string(first) + "-" + std::to_string(first + count - 1); };
+    return "0 figures, 1 conditions, 2 effects, " + range(level, kLevelBackgrounds) + " campaign fields, " +
+           range(arena, kArenaBackgrounds) + " arena fields, " + range(prison, kPrisonBackgrounds) + " prison fields";
+}
 
 void BuildLooksGallery(World& world, int page) {
     RegisterAllKinds();

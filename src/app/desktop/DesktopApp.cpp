@@ -283,7 +283,8 @@ int DesktopApp::Run() {
 }  // namespace
 
 const char* DesktopUsage() {
-    return "  (no arguments)          open the game window\n"
+    static const std::string usage =
+        std::string("  (no arguments)          open the game window\n"
            "  --headless [--frames N] run without a window at a fixed 1/60 s (default 600 frames)\n"
            "  --screenshot FILE [--frames N]\n"
            "                          render N frames offscreen (default 30) and write FILE as PNG\n"
@@ -291,10 +292,12 @@ const char* DesktopUsage() {
            "  --profile PATH          the saved-state file (default: the user's data directory)\n"
            "  --demo                  the drawing demo scene\n"
            "  --seed N                the random seed (default: the clock when playing, 1 otherwise)\n"
-           "  --gallery N             page N of the looks gallery (figures, conditions, effects, fields)\n"
+           "  --gallery N             page N of the looks gallery:\n                          ") +
+           LooksGalleryContents() + "\n" +
            "  --tap X,Y               tap there (pixels from the top left) half a second into placement\n"
            "  --start-battle          accept the first-run notice and press start once the field shows\n"
            "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software)\n";
+    return usage.c_str();
 }
 
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error) {

@@ -31,6 +31,8 @@ struct Pose {
     float armFront = 25, armBack = -15;
     float lean = 0;  // counter-clockwise about the feet: positive leans back
     float lift = 0;  // the whole figure up (a body lying on its back)
+    float step = 0;  // the whole figure forward (a lunge into a blow)
+    float arc = 0;   // 0..1: the blade's swoosh through the blow
     float weaponTurn = 0;  // extra turn of the held weapon
     float bowDraw = 0;     // 0..1: how far the string is pulled
     float glow = 0;        // 0..1: a wizard's orb flaring
@@ -68,20 +70,29 @@ Pose AttackPose(Body body, float u) {
     p.legFront = 14;
     p.legBack = -12;
     if (body == Body::warrior) {
+        // Wind up, then lunge into the blow (a long step toward the target with the blade's
+        // swoosh in front), then step back: at the reach of a melee hit the blow lands.
         if (u < 0.35f) {
             const float k = Smooth(u / 0.35f);
             p.armFront = Lerp(25, 165, k);
             p.lean = 5 * k;
+            p.step = -0.1f * k;
         } else if (u < 0.55f) {
             const float k = Smooth((u - 0.35f) / 0.2f);
             p.armFront = Lerp(165, -25, k);
-            p.lean = Lerp(5, -10, k);
-            p.legFront = Lerp(14, 30, k);
+            p.lean = Lerp(5, -14, k);
+            p.legFront = Lerp(14, 42, k);
+            p.legBack = Lerp(-12, -30, k);
+            p.step = Lerp(-0.1f, 2.f, k);
+            p.arc = k;
         } else {
             const float k = Smooth((u - 0.55f) / 0.45f);
             p.armFront = Lerp(-25, 25, k);
-            p.lean = Lerp(-10, 0, k);
-            p.legFront = Lerp(30, 14, k);
+            p.lean = Lerp(-14, 0, k);
+            p.legFront = Lerp(42, 14, k);
+            p.legBack = Lerp(-30, -12, k);
+            p.step = Lerp(2.f, 0, k);
+            p.arc = u < 0.7f ? 1.f + (u - 0.55f) / 0.15f : 0.f;  // 1..2: the swoosh fades
         }
         p.armBack = -30;
     } else if (body == Body::archer) {
@@ -565,6 +576,27 @@ WorldView MakeWorldView(const Camera& camera, const Screen& screen) {
     return v;
 }
 
+namespace {
+
+// The blade's path through a blow: a crescent from over the head down in front of the
+// figure, drawn up to where the blade is (arc 0..1), then fading (1..2).
+void Swoosh(Pen pen, const Pose& pose) {
+    pen.lean = 0;
+    const float grow = std::min(pose.arc, 1.f), fade = pose.arc > 1 ? 2 - pose.arc : 1;
+    constexpr int kSteps = 12;
+    const Vec2 shoulder{0.2f, 1.05f};
+    auto at = [&](int i, bool outer) {
+        const float a = (100 - 150 * grow * i / kSteps) * kDeg;  // from over the head to low in front
+        const float r = outer ? 1.55f : 1.55f - 0.32f * std::sin(kPi * i / kSteps);
+        return shoulder + Vec2{r * std::cos(a), r * std::sin(a)};
+    };
+    // Quads, as a display-list polygon must be convex around its middle.
+    for (int i = 0; i < kSteps; ++i)
+        pen.Flat({1, 1, 1, 0.55f * fade * (0.4f + 0.6f * i / kSteps)}, {at(i, true), at(i + 1, true), at(i + 1, false), at(i, false)});
+}
+
+}  // namespace
+
 RigColors DefaultRigColors(std::string_view look) {
     RigColors c;
     if (look == "archer") {
@@ -586,7 +618,7 @@ void DrawRig(const SpriteRig& rig, const Animator* animator, const RigColors& co
     pen.tint = rig.material.color;
     const Pose pose = PoseFor(animator, body);
     pen.lean = pose.lean * kDeg;
-    pen.shift = {0, pose.lift};
+    pen.shift = {pose.step, pose.lift};
     const Vec2 o = pen.Map({0, 0}), x = pen.Map({1, 0});
     pen.pixelsPerUnit = Length(x - o);
     if (pen.pixelsPerUnit < 0.05f) return;  // scaled to nothing
@@ -608,6 +640,7 @@ void DrawRig(const SpriteRig& rig, const Animator* animator, const RigColors& co
     pen.wash = WashFor(colors.marks);
     if (colors.marks & RigMark::astral) pen.alpha = 0.5f;
     Figure{pen, pose, colors, body, weaponColor, holds}.Draw();
+    if (pose.arc > 0 && holds) Swoosh(plain, pose);
     Pen front = pen;
     front.wash = {1, 1, 1, 0};
     front.alpha = 1;

@@ -36,6 +36,8 @@ Picture& Bar(SceneObject& o, Color c, Vec2 size) {
     return pic;
 }
 
+constexpr float kFigureScale = 1.35f;
+
 void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& recipe) {
     // What a tap hits and a placement cell feels: feet to shoulders, short enough at the
     // unit's scale of 0.6 not to reach the cell above.
@@ -47,19 +49,22 @@ void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& recipe)
     auto& shadowSprite = shadow.AddComponent<SpriteRenderer>();
     shadowSprite.sprite = "shadow";
     shadowSprite.color = Color::Black(0.35f);
-    shadowSprite.size = {1.2f, 0.4f};
+    shadowSprite.size = {1.2f * kFigureScale, 0.4f * kFigureScale};
     shadowSprite.sortingOrder = -1;  // under every figure, whichever way the body faces
 
     SceneObject& selection = Part(world, root, "Selection", {0, 0, 0.4f});
     auto& ring = selection.AddComponent<SpriteRenderer>();
     ring.sprite = "selection";
-    ring.size = {1.4f, 0.5f};
+    ring.size = {1.4f * kFigureScale, 0.5f * kFigureScale};
     ring.sortingOrder = -1;
     selection.SetActive(false);
 
     Part(world, root, "Effects", {0, 1, 0});
 
+    // The figure is drawn larger than the unit's own measures, so a blow at a melee unit's
+    // reach reads as a blow (the rig lunges into it); bars and shadow follow its size.
     SceneObject& body = Part(world, root, "Body");
+    body.transform.localScale = {kFigureScale, kFigureScale, kFigureScale};
     body.AddComponent<Animator>();
     auto& rig = body.AddComponent<SpriteRig>();
     rig.look = BodyName(recipe.looks.body);
@@ -70,7 +75,7 @@ void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& recipe)
     weaponSprite.sprite = std::string("weapon_") + BodyName(recipe.looks.body);
     weaponSprite.color = recipe.looks.weapon;
 
-    SceneObject& life = Part(world, root, "CanvasLife", {0, 2.3f, 0});
+    SceneObject& life = Part(world, root, "CanvasLife", {0, 0.4f + 1.9f * kFigureScale, 0});
     life.tag = "CanvasLife";
     life.AddComponent<Canvas>().worldSpace = true;
     SceneObject& back = Part(world, life, "LifeBack");
@@ -79,7 +84,7 @@ void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& recipe)
     Bar(fill, {0.2f, 0.85f, 0.2f, 1}, {106, 10});
     Part(world, life, "DamagePos", {0, 0.4f, 0});
 
-    SceneObject& time = Part(world, root, "CanvasTime", {0, 2.05f, 0});
+    SceneObject& time = Part(world, root, "CanvasTime", {0, 0.15f + 1.9f * kFigureScale, 0});
     time.tag = "CanvasTime";
     time.AddComponent<Canvas>().worldSpace = true;
     SceneObject& cast = Part(world, time, "Cast", {0, 0.12f, 0});

@@ -20,8 +20,8 @@ public:
     float gap = 0.3f;  // at least this many local units between two numbers over one unit
 
 private:
-    void Stack();
-    void KeepBelowBars();
+    void Arrange();
+    float BarsBottom();  // screen pixels, y up
     ObjectRef bars;  // the battle interface, found once
 };
 

@@ -48,7 +48,9 @@ TEST(Timestamp, ReadGivesTheDefaultForNothingStoredAndForDamage) {
         EXPECT_EQ(ReadTimestamp(prefs, SaveKeys::AdsChest, fallback, &log, &stored), fallback);
         EXPECT_FALSE(stored);
         ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);
-        if (c.logged) EXPECT_NE(lines[0].find("AdsChest"), std::string::npos);
+        if (c.logged) {
+            EXPECT_NE(lines[0].find("AdsChest"), std::string::npos);
+        }
     }
 }
 

@@ -160,6 +160,15 @@ test('the profile written on one page load is read back on the next', { skip }, 
   // A browser in German and no language chosen yet: the game speaks German.
   assert.equal((await page.evaluate(() => window.tenfold.saved('Language'))).text, 'German');
 
+  // The tab goes to the background and comes back: the game hears of both at once.
+  const hide = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, 'visibilityState', { value: s, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return window.tenfold.probe().hidden;
+  }, state);
+  assert.equal(await hide('hidden'), true);
+  assert.equal(await hide('visible'), false);
+
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === '1', null, { timeout: 30000 });
   assert.deepEqual(await page.evaluate(() => window.tenfold.saved('AllCrystal')), before);

@@ -19,7 +19,7 @@ set(WEB_LINK_FLAGS
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tf_probe,_tf_probe_key
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tf_probe,_tf_probe_key,_tf_page_hidden
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/content@/assets/content"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/localisation@/assets/localisation")

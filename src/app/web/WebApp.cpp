@@ -94,6 +94,14 @@ WebApp::WebApp(const WebOptions& o) : options(o), drawOptions(GameDrawOptions())
 
 WebApp::~WebApp() { world.audio.SetBackend(nullptr); }
 
+void WebApp::SetHidden(bool now) {
+    if (now == hidden) return;
+    hidden = now;
+    if (menu) menu->OnPause(hidden);
+    if (services) services->services.prefs->Save();
+    lastMs = -1;  // the time away is not one long frame
+}
+
 void WebApp::ShowOverlays(double realSeconds) {
     SponsorRewardedVideo& ads = services->ads();
     if (tf_overlay_sponsor_closed() && ads.IsShowing()) ads.Close();
@@ -202,6 +210,7 @@ std::string WebApp::Probe() const {
         {"placing", battle && menu && BenchBattle::Placing(*battle, *menu)},
         {"fighting", battle && battle->isBattleStart && !battle->isWinOrLose},
         {"profileInMemory", services ? services->ProfileInMemory() : true},
+        {"hidden", hidden},
         {"targets", targets},
     };
     if (!benchResult.empty()) probe["bench"] = nlohmann::json::parse(benchResult);

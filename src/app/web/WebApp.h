@@ -35,6 +35,10 @@ public:
 
     // One frame at `nowMs` (the page's monotonic clock).
     void Frame(double nowMs);
+    // The tab went to the background or came back (hidden is also the page being left):
+    // the menu hears of it as the game going to the background, and the profile is saved.
+    void SetHidden(bool hidden);
+
     // What a test or a curious player may read: the frame count, the screen, the buttons on
     // it with their rectangles in CSS pixels, and where the game is.
     std::string Probe() const;
@@ -61,6 +65,7 @@ private:
     double lastMs = -1;
     double sinceNotificationCheck = 0;
     long frames = 0;
+    bool hidden = false;
     std::string benchResult;
 };
 

@@ -6,7 +6,10 @@
 
 #include "app/web/WebApp.h"
 
-extern "C" int tf_page_query(const char* name, char* buffer, int max);
+extern "C" {
+int tf_page_query(const char* name, char* buffer, int max);
+void tf_page_watch();
+}
 
 namespace {
 
@@ -38,12 +41,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tf_probe_key(const char* key) {
     return probe.c_str();
 }
 
+// The tab went to the background (1) or came back (0); also 1 when the page is left.
+extern "C" EMSCRIPTEN_KEEPALIVE void tf_page_hidden(int hidden) {
+    if (app) app->SetHidden(hidden != 0);
+}
+
 // The page address may ask for a seed (?seed=N) or the frame benchmark (?bench=N).
 int main() {
     tf::WebOptions options;
     options.seed = QueryNumber("seed", -1);
     options.benchFrames = static_cast<int>(QueryNumber("bench", 0));
     app = std::make_unique<tf::WebApp>(options);
+    tf_page_watch();
     emscripten_set_main_loop(RunFrame, 0, false);
     return 0;
 }

@@ -72,6 +72,13 @@ var LibraryTenfoldAudio = {
     ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
       window.addEventListener(type, TfAudio.unlock, { capture: true });
     });
+    // A tab in the background is silent.
+    document.addEventListener('visibilitychange', function () {
+      var ctx = TfAudio.context;
+      if (!ctx) return;
+      if (document.visibilityState === 'hidden') ctx.suspend().catch(function () {});
+      else ctx.resume().catch(function () {});
+    });
   },
 
   tf_audio_add__deps: ['$TfAudio'],

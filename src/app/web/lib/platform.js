@@ -148,6 +148,20 @@ var LibraryTenfoldPlatform = {
     return v === null ? -1 : stringToUTF8(v, ptr, max);
   },
 
+  // The tab going to the background or coming back, and the page being left: the game
+  // hears of it at once (a hidden tab runs no frames, and a left one none ever again).
+  tf_page_watch: function () {
+    var last = null;
+    var tell = function (hidden) {
+      if (hidden === last) return;
+      last = hidden;
+      if (Module['_tf_page_hidden']) Module['_tf_page_hidden'](hidden ? 1 : 0);
+    };
+    document.addEventListener('visibilitychange', function () { tell(document.visibilityState === 'hidden'); });
+    window.addEventListener('pagehide', function () { tell(true); });
+    window.addEventListener('pageshow', function (e) { if (e.persisted) tell(false); });
+  },
+
   // The page's loading text goes once the first frame is drawn.
   tf_page_ready: function () {
     var l = document.getElementById('loading');

@@ -13,7 +13,6 @@ using Ui::Place;
 
 const Color kGold = Ui::Look::gold;
 const Color kCrystal = Ui::Look::crystal;
-const Color kAction = Ui::Look::primary;
 
 
 // One side's title, life bar and life label at the top of the screen: the two sides share

@@ -110,9 +110,13 @@ async function playIntoBattle(page, touch) {
   throw new Error(`the battle did not start; the screen has ${p.targets.map((t) => t.path).join(', ')}`);
 }
 
+// Every button the player can reach lies on the screen. A window's background takes every
+// tap, so what lies under the topmost one is out of reach and not looked at.
 function assertFits(p, viewport) {
-  for (const t of p.targets) {
-    if (t.w >= viewport.width && t.h >= viewport.height) continue;  // a window's background takes every tap
+  const covers = (t) => t.w >= viewport.width && t.h >= viewport.height;
+  let from = 0;
+  p.targets.forEach((t, i) => { if (covers(t)) from = i + 1; });
+  for (const t of p.targets.slice(from)) {
     assert.ok(t.x - t.w / 2 >= -1 && t.x + t.w / 2 <= viewport.width + 1 && t.y - t.h / 2 >= -1 &&
       t.y + t.h / 2 <= viewport.height + 1, `${t.path} lies outside the ${viewport.width}x${viewport.height} screen`);
   }

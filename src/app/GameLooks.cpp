@@ -3,6 +3,7 @@
 #include "content/Backgrounds.h"
 #include "content/IconLooks.h"
 #include "content/ItemIcons.h"
+#include "content/ui/HeroBadges.h"
 #include "content/ui/RewardIcons.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -60,7 +61,8 @@ DrawOptions GameDrawOptions() {
     o.picture = [](std::string_view sprite, Vec2 center, Vec2 size, Color color, float time, DisplayList& out) {
         return DrawBackgroundPicture(sprite, center, size, color, time, out) ||
                DrawItemPicture(sprite, center, size, color, time, out) ||
-               DrawIconPicture(sprite, center, size, color, out) || DrawRewardIcon(sprite, center, size, color, out);
+               DrawIconPicture(sprite, center, size, color, out) || DrawRewardIcon(sprite, center, size, color, out) ||
+               DrawHeroBadge(sprite, center, size, color, out);
     };
     return o;
 }

@@ -6,6 +6,7 @@
 #include "battle/placement/MoveBeforeBattle.h"
 #include "content/BattleInterface.h"
 #include "content/EffectLooks.h"
+#include "content/HeroesScene.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
 #include "content/ui/UnitCard.h"
@@ -141,6 +142,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildField(world, battle, v);
     BuildCells(world, battle, v);
     BuildMenuShell(world, menu);
+    BuildHeroesWindow(world, menu.canvas->GetChild(0).object(), menu, scene.roster, scene.templates.heroes);
     BuildBattleInterface(world, battle, menu);
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);

@@ -115,12 +115,28 @@ struct Builder {
                 interactive = true;
             } else if (dynamic_cast<const Button*>(c)) {
                 interactive = true;
+            } else if (const auto* rig = dynamic_cast<const SpriteRig*>(c)) {
+                EmitInterfaceRig(*rig, o, f);
             }
         }
         // Text goes over the object's own pictures and slider.
         if (label) EmitLabel(*label, r, center, rotation, f);
         else if (field) EmitField(*field, r, center, rotation, f);
         if (interactive) out.hitTargets.push_back({ObjectRef(&o), center, r.size, rotation});
+    }
+
+    // A figure inside an interface (a hero card or a squad slot): its feet at the object's
+    // pivot, one figure unit as many pixels as the frame's scale.
+    void EmitInterfaceRig(const SpriteRig& rig, const SceneObject& o, const UiFrame& f) {
+        const Mat4 toPixels = Mat4::TRS({f.origin.x, f.origin.y, 0}, {0, 0, f.angle}, {f.scale.x, f.scale.y, 1});
+        WorldView pixels;  // y-up pixels to the list's y-down ones
+        pixels.cameraAt = {0, 0};
+        pixels.pixelsPerUnit = 1;
+        pixels.width = 0;
+        pixels.height = 2 * height;
+        RigColors colors;
+        if (!options.rigColors || !options.rigColors(o, colors)) colors = DefaultRigColors(rig.look);
+        DrawRig(rig, o.GetComponent<Animator>(), colors, toPixels, pixels, out);
     }
 
     void EmitPicture(const Picture& pic, const UiFrame& f, const ScreenRect& r, Vec2 center, float rotation, float unit) {

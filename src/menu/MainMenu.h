@@ -137,6 +137,7 @@ public:
     AudioSource* music = nullptr;
     std::vector<AudioClip> mainThemeMenu, mainThemeLevel;
     AudioClip clickSnd, windowOpenSnd, windowCloseSnd, getRewardSnd, startBattleSnd, levelWinSnd, levelLoseSnd;
+    AudioClip selectSnd, equipSnd, removeSnd;  // a hero or item selected, put on or into the squad, taken off
 
     BattleLogic* startBattleLogic = nullptr;
     Services* services = nullptr;

@@ -15,6 +15,7 @@ struct MenuHooks {
     std::function<void()> SetupDailyReward;                                    // daily reward (SetupTimer)
     std::function<void()> CreatePig;                                           // piggy bank (SetupTimer)
     std::function<void()> GetPigAdReward;  // piggy bank: the doubled-piggy-bank branch of a watched video
+    std::function<void()> BotUpdateHeroes;  // game modes: the automatic hero update, from OpenHeroes
 };
 
 }  // namespace tf

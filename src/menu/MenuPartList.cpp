@@ -2,6 +2,7 @@
 
 #include "economy/Timers.h"
 #include "menu/MainMenu.h"
+#include "roster/HeroesWindow.h"
 
 namespace tf {
 
@@ -9,6 +10,7 @@ namespace tf {
 // their per-frame updates; keep it as listed.
 void CreateMenuParts(MainMenu& menu) {
     // the heroes window and card (roster/)
+    menu.AddPart<HeroesWindow>();
     // the inventory, equipment and forge (items/)
     // the chests, waiting periods, videos and missions (economy/)
     menu.AddPart<Timers>();

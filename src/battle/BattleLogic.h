@@ -78,9 +78,12 @@ public:
     // Public for the battle lab, which places its own units.
     void LinkUnits();
 
-    // ---- rewards (hooks; filled in with the reward rules)
+    // ---- rewards (battle/rewards/)
     void ApplyRewardChances();
     void SetupReward();
+    void SetupHeroReward();
+    void SetupItemReward();
+    void SetupItem(int randomRarityItem);
     void SetupLoseGold();
     void TakeRewarding();
     void TakeRewardAds();
@@ -177,6 +180,9 @@ public:
     Picture* itemBackground = nullptr;
     Picture* itemIcon = nullptr;
     Picture* itemBorder = nullptr;
+    // The round's reward is booked once and doubled at most once.
+    bool rewardPending = false;
+    bool rewardDoubled = false;
 
     MenuLink* menu = nullptr;
 
@@ -232,6 +238,10 @@ private:
     void PlaceEnemies();
 
     void LeaveAndSetupAgain(bool takeReward);
+    // Reward steps: a hero card of card rarity 0..2 named `name`, and the item panel's look.
+    void ShowHeroCard(int rarity, const std::string& name);
+    void ShowItemLook(int rarity);
+    const std::string* RandomName(HeroPool pool, const char* listName);
     void HideMenuCanvas(bool hidden);
     void LogEvent(const std::string& name);
     void PlaySound(MenuSound sound);

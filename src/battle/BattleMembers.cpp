@@ -74,6 +74,17 @@ void RegisterBattleMembers(BattleLogic& b, MemberRegistry& m) {
     m.Field("nameEnemy", &b.nameEnemy);
     m.Field("nameHero", &b.nameHero);
     m.Field("roundInSettings", &b.roundInSettings);
+    m.Field("heroBackground", &b.heroBackground);
+    m.Field("heroIcon", &b.heroIcon);
+    m.Field("itemBackground", &b.itemBackground);
+    m.Field("itemIcon", &b.itemIcon);
+    m.Field("itemBorder", &b.itemBorder);
+    m.Field("allItemsHelms", &b.allItemsHelms);
+    m.Field("allItemsArmor", &b.allItemsArmor);
+    m.Field("allItemsBoots", &b.allItemsBoots);
+    m.Field("allItemsWeapons", &b.allItemsWeapons);
+    m.Field("allItemsGloves", &b.allItemsGloves);
+    m.Field("allItemsRings", &b.allItemsRings);
 
     m.Operation("StartBattle", [&b] { b.StartBattle(); });
     m.Operation("DoubleSpeedRound", [&b] { b.DoubleSpeedRound(); });
@@ -89,6 +100,13 @@ void RegisterBattleMembers(BattleLogic& b, MemberRegistry& m) {
     m.Operation("CloseSettings", [&b] { b.CloseSettings(); });
     m.Operation("SetupLevel", [&b] { b.SetupLevel(); });
     m.Operation("TakeRewardAds", [&b] { b.TakeRewardAds(); });
+    m.Operation("SetupReward", [&b] { b.SetupReward(); });
+    m.Operation("SetupHeroReward", [&b] { b.SetupHeroReward(); });
+    m.Operation("SetupItemReward", [&b] { b.SetupItemReward(); });
+    m.Operation("SetupItem", [&b](int rarity) { b.SetupItem(rarity); });
+    m.Operation("SetupLoseGold", [&b] { b.SetupLoseGold(); });
+    m.Operation("TakeRewarding", [&b] { b.TakeRewarding(); });
+    m.Operation("SetupDoubleReward", [&b] { b.SetupDoubleReward(); });
     m.Operation("OpenWindow", [&b](SceneObject* w) { b.OpenWindow(w); });
     m.Operation("CloseWindow", [&b](SceneObject* w) { b.CloseWindow(w); });
 }

@@ -1,9 +1,16 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
 
 namespace tf {
 
 class SceneObject;
 struct Transform;
+
+// The hero pools the battle rewards draw names from.
+enum class HeroPool { common, rare, epic, epicNeutral };
 
 // The menu's buttons of the game modes, which open with the campaign level.
 enum class MenuButton { arena, ranking, prison, missions, roulette };
@@ -48,6 +55,19 @@ public:
     // double reward is waiting.
     virtual void OpenFreeDoubleReward() = 0;
     virtual void ClearMemory() = 0;
+
+    // ---- rewards (scene data of the menu)
+    virtual int LevelPrisonTotal() const = 0;  // levelPrison: prison levels in one period
+    virtual const std::vector<std::string>& HeroNames(HeroPool pool) const = 0;
+    // The hero card's frame picture by card rarity 0..2 (rarityCommon, rarityRare, rarityEpic).
+    virtual std::string HeroFrame(int rarity) const = 0;
+    // An item's border picture and background colour by item rarity 0..4.
+    virtual std::string ItemBorder(int rarity) const = 0;
+    virtual Color ItemColour(int rarity) const = 0;
+    // Clears the pending video rewards, shows the rewarded video and marks it as the
+    // battle's (adsFreeBattle), so that its reward doubles the round's amounts.
+    virtual void ShowBattleRewardVideo() = 0;
+    virtual void SetupGoldAndCrystal() = 0;
 
     // ---- sounds and music
     virtual void InstSound(MenuSound sound) = 0;

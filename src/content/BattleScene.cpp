@@ -137,6 +137,10 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     battle.allItemsGloves = items[4];
     battle.allItemsRings = items[5];
     menu.levelPrison = content.roster.levelPrison;
+    menu.allCommonHeroes = content.roster.allCommonHeroes;
+    menu.allRareHeroes = content.roster.allRareHeroes;
+    menu.allEpicHeroes = content.roster.allEpicHeroes;
+    menu.allEpicNeutralHeroes = content.roster.allEpicNeutralHeroes;
     ApplySceneValues(battle, menu, v);
 
     BuildField(world, battle, v);

@@ -74,7 +74,7 @@ public:
     void InstSound(MenuSound sound) override;
     void InstMusicMenu() override;
     void InstMusicLevel() override;
-    void SetupGoldAndCrystal();
+    void SetupGoldAndCrystal() override;
     void ClearMemory() override;
     void OpenTutors(int valueTutor) override;
     void CloseTutors() override;
@@ -100,6 +100,23 @@ public:
     Transform* Canvas() const override { return canvas; }
     SceneObject* WindowLoading() const override { return windowLoading; }
     SceneObject* Button(MenuButton button) const override;
+
+    // ---- what the battle rewards read of the menu (menu/MenuRewardLooks.cpp)
+    int LevelPrisonTotal() const override { return levelPrison; }
+    const std::vector<std::string>& HeroNames(HeroPool pool) const override;
+    std::string HeroFrame(int rarity) const override;
+    std::string ItemBorder(int rarity) const override;
+    Color ItemColour(int rarity) const override;
+    void ShowBattleRewardVideo() override;
+
+    // ---- hero pools of the rewards, card frames, item borders and colours (scene data)
+    std::vector<std::string> allCommonHeroes, allRareHeroes, allEpicHeroes, allEpicNeutralHeroes;
+    std::string rarityCommon = "Frames/HeroCommon", rarityRare = "Frames/HeroRare", rarityEpic = "Frames/HeroEpic";
+    std::string borderCommon = "Frames/ItemCommon", borderMagic = "Frames/ItemMagic", borderRare = "Frames/ItemRare",
+                borderEpic = "Frames/ItemEpic", borderLegendary = "Frames/ItemLegendary";
+    Color itemCommon{0.46f, 0.48f, 0.52f, 1}, itemMagic{0.24f, 0.62f, 0.34f, 1}, itemRare{0.22f, 0.45f, 0.86f, 1},
+        itemEpic{0.58f, 0.30f, 0.82f, 1}, itemLegendary{0.93f, 0.58f, 0.16f, 1};
+    bool adsFreeBattle = false;  // the video being shown doubles the battle's reward
 
     // ---- game modes
     bool isArena = false;

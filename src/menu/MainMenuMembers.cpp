@@ -16,6 +16,19 @@ void MainMenu::RegisterShellMembers() {
     m.Field("levelForOpenPrison", &levelForOpenPrison);
     m.Field("levelForOpenMissions", &levelForOpenMissions);
     m.Field("levelForOpenRoulette", &levelForOpenRoulette);
+    m.Field("allCommonHeroes", &allCommonHeroes);
+    m.Field("allRareHeroes", &allRareHeroes);
+    m.Field("allEpicHeroes", &allEpicHeroes);
+    m.Field("allEpicNeutralHeroes", &allEpicNeutralHeroes);
+    m.Field("rarityCommon", &rarityCommon);
+    m.Field("rarityRare", &rarityRare);
+    m.Field("rarityEpic", &rarityEpic);
+    m.Field("borderCommon", &borderCommon);
+    m.Field("borderMagic", &borderMagic);
+    m.Field("borderRare", &borderRare);
+    m.Field("borderEpic", &borderEpic);
+    m.Field("borderLegendary", &borderLegendary);
+    m.Field("adsFreeBattle", &adsFreeBattle);
 
     m.Field("canvas", &canvas);
     m.Field("windowLoading", &windowLoading);

@@ -10,6 +10,7 @@ struct MenuHooks {
     std::function<void(int countMission, int valueMission)> NewValueMissions;  // missions
     std::function<void(int chest)> CreateChest;                                // chests
     std::function<void()> OpenFreeDoubleReward;                                // waiting periods
+    std::function<void()> ClearVideoRewardFlags;                               // videos: no pending reward
     std::function<void()> OpenHeroes;                                          // heroes window
     std::function<void()> SetupPrisonCounters;                                 // game modes
     std::function<void()> SetupDailyReward;                                    // daily reward (SetupTimer)

@@ -20,9 +20,6 @@ void MainMenu::RegisterShellMembers() {
     m.Field("allRareHeroes", &allRareHeroes);
     m.Field("allEpicHeroes", &allEpicHeroes);
     m.Field("allEpicNeutralHeroes", &allEpicNeutralHeroes);
-    m.Field("rarityCommon", &rarityCommon);
-    m.Field("rarityRare", &rarityRare);
-    m.Field("rarityEpic", &rarityEpic);
     m.Field("borderCommon", &borderCommon);
     m.Field("borderMagic", &borderMagic);
     m.Field("borderRare", &borderRare);

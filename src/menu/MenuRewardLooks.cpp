@@ -2,6 +2,7 @@
 #include "menu/MainMenu.h"
 #include "platform/RewardedVideo.h"
 #include "platform/Services.h"
+#include "roster/HeroesWindow.h"
 
 namespace tf {
 
@@ -16,9 +17,14 @@ const std::vector<std::string>& MainMenu::HeroNames(HeroPool pool) const {
 }
 
 std::string MainMenu::HeroFrame(int rarity) const {
-    if (rarity == 2) return rarityEpic;
-    if (rarity == 1) return rarityRare;
-    return rarityCommon;
+    // The heroes window owns the card frames when the scene has one.
+    const HeroesWindow* heroes = Part<HeroesWindow>();
+    const std::string& common = heroes && !heroes->rarityCommon.empty() ? heroes->rarityCommon : rarityCommon;
+    const std::string& rare = heroes && !heroes->rarityRare.empty() ? heroes->rarityRare : rarityRare;
+    const std::string& epic = heroes && !heroes->rarityEpic.empty() ? heroes->rarityEpic : rarityEpic;
+    if (rarity == 2) return epic;
+    if (rarity == 1) return rare;
+    return common;
 }
 
 std::string MainMenu::ItemBorder(int rarity) const {

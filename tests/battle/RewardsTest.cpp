@@ -96,7 +96,8 @@ TEST_F(Rewards, TheEpicTestComesLast) {
     EXPECT_TRUE(Shown(battle->rewardHero));
     const std::string epic = menu->allEpicHeroes[1];
     EXPECT_EQ(battle->heroIcon->sprite, "StaticSprites/3_Epic/" + epic);
-    EXPECT_EQ(battle->heroBackground->sprite, menu->rarityEpic);
+    EXPECT_EQ(battle->heroBackground->sprite, menu->HeroFrame(2));
+    EXPECT_FALSE(battle->heroBackground->sprite.empty());
     EXPECT_EQ(Read(ts.prefs, HeroLvl(epic)), 1);
     EXPECT_EQ(Read(ts.prefs, HeroLvl(menu->allCommonHeroes[0])), 0);
     EXPECT_EQ(LastParam("NewHero"), "Epic");

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "content/GameContent.h"
+#include "content/HeroesScene.h"
 
 namespace tf {
 namespace {
@@ -42,6 +43,7 @@ std::vector<std::string> GameClipNames(const GameContent& content) {
     auto add = [&names](const std::string& n) {
         if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
     };
+    for (const char* n : kHeroesWindowClips) add(n);
     for (const auto* list : {&content.heroes, &content.enemies})
         for (const UnitContent& u : *list)
             for (const char* field : {"attackSnd", "abilitySnd"}) {

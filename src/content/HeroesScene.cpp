@@ -20,10 +20,33 @@ using Ui::Place;
 
 constexpr Vec2 kPanel{1240, 690};
 constexpr Vec2 kCard{76, 92};
-constexpr int kGridColumns = 7;
+constexpr int kGridColumns = 6;
 constexpr int kGridRows = 4;
 
 Color Dim(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// Portrait screens are 720 units wide: the window stands upright there, the roster above
+// the panel above a narrower strip.
+constexpr Vec2 kPanelPortrait{700, 1240};
+void Portrait(SceneObject& o, Place p) {
+    if (RectLayout* l = o.GetComponent<RectLayout>()) {
+        l->hasPortrait = true;
+        l->portraitAnchor = p.anchor;
+        l->portraitOffset = p.offset;
+        l->portraitSize = p.size;
+    }
+}
+// The kit's panel parts, laid out again for the upright panel.
+void PortraitPanel(SceneObject& window, Vec2 size) {
+    SceneObject& panel = Ui::PanelOf(window);
+    Portrait(panel, {{0.5f, 0.5f}, {0, 0}, size});
+    for (SceneObject* c : panel.Children()) {
+        if (c->name == "Face") Portrait(*c, {{0.5f, 0.5f}, {0, 0}, size - Vec2{8, 8}});
+        else if (c->name == "Inner") Portrait(*c, {{0.5f, 0.5f}, {0, -32}, size - Vec2{32, 92}});
+        else if (c->name == "TitleBand") Portrait(*c, {{0.5f, 1.f}, {0, -36}, {size.x - 8, 64}});
+        else if (c->name == "Title") Portrait(*c, {{0.5f, 1.f}, {0, -36}, {size.x - 48, 56}});
+    }
+}
 
 SceneObject& Frame(World& world, SceneObject& parent, Vec2 size) {
     Picture& p = Ui::Image(world, parent, "Frame", {{0.5f, 0.5f}, {0, 0}, size + Vec2{10, 10}}, Ui::Look::gold);
@@ -63,7 +86,7 @@ void BuildCard(World& world, SceneObject& grid, HeroesWindow& part, const HeroCa
               HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
     info.heroClose = &closed.gameObject();
     info.heroOpen = &open.gameObject();
-    Label& name = Ui::OutlinedNumber(world, card, "Name", {{0.5f, 0.f}, {0, 14}, {kCard.x - 6, 20}}, values.heroName, 14);
+    Label& name = Ui::OutlinedNumber(world, card, "Name", {{0.5f, 0.f}, {0, 16}, {kCard.x - 4, 28}}, values.heroName, 13);
     name.minFontSize = 12;
     Picture& badge = Ui::Image(world, card, "Level", {{1.f, 1.f}, {-14, -14}, {26, 26}}, Color::Black(0.55f),
                                ShapeSprite::circle);
@@ -75,6 +98,7 @@ void BuildCard(World& world, SceneObject& grid, HeroesWindow& part, const HeroCa
 void BuildRoster(World& world, SceneObject& panel, HeroesWindow& part, const RosterContent& roster) {
     // Tabs with their markers.
     SceneObject& tabs = Ui::Row(world, panel, "Tabs", {{0.5f, 1.f}, {-290, -104}, {640, 56}}, 6);
+    Portrait(tabs, {{0.5f, 1.f}, {0, -104}, {660, 56}});
     struct Tab {
         const char* caption;
         SceneObject** marker;
@@ -96,15 +120,16 @@ void BuildRoster(World& world, SceneObject& panel, HeroesWindow& part, const Ros
                   [p = &part] { p->OpenFractionTuturial(); }, Ui::ButtonKind::secondary);
 
     // The grid: cards of the four lists, Human first, each in roster order.
-    SceneObject& area = Ui::Node(world, panel, "CardArea", {{0.5f, 0.5f}, {-330, 20}, {600, 390}});
+    SceneObject& area = Ui::Node(world, panel, "CardArea", {{0.5f, 0.5f}, {-330, 24}, {600, 384}});
+    Portrait(area, {{0.5f, 1.f}, {0, -336}, {600, 384}});
     Picture& well = area.AddComponent<Picture>();
     well.color = Color::Black(0.25f);
     well.cornerRadius = 12;
-    SceneObject& grid = Ui::Node(world, area, "Grid", {{0.5f, 0.5f}, {-26, 0}, {540, 380}});
+    SceneObject& grid = Ui::Node(world, area, "Grid", {{0.5f, 0.5f}, {-30, 0}, {516, 380}});
     CardGrid& layout = grid.AddComponent<CardGrid>();
     layout.columns = kGridColumns;
     layout.rows = kGridRows;
-    layout.cell = kCard + Vec2{2, 2} + Vec2{0, 2};
+    layout.cell = kCard + Vec2{10, 4};
     const Cards lists[] = {{&part.allHumanInGame, &part.bordersHuman, &HeroesWindow::SetInfoHeroFromHuman},
                            {&part.allDemonInGame, &part.bordersDemon, &HeroesWindow::SetInfoHeroFromDemon},
                            {&part.allUndeadInGame, &part.bordersUndead, &HeroesWindow::SetInfoHeroFromUndead},
@@ -138,7 +163,8 @@ float TopValue(const RosterContent& roster, float (*of)(const HeroCardValues&)) 
 
 void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const RosterContent& roster) {
     // Left half: who the hero is.
-    SceneObject& who = Ui::Node(world, panel, "TempHero", {{0.5f, 0.5f}, {185, 30}, {270, 440}});
+    SceneObject& who = Ui::Node(world, panel, "TempHero", {{0.5f, 0.5f}, {185, 40}, {270, 424}});
+    Portrait(who, {{0.5f, 0.5f}, {-145, -162}, {270, 424}});
     Picture& whoBack = who.AddComponent<Picture>();
     whoBack.color = Color::Black(0.25f);
     whoBack.cornerRadius = 12;
@@ -173,7 +199,8 @@ void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const Rost
     part.noPlacesSquad = &full.gameObject();
 
     // Right half: what the hero can do.
-    SceneObject& stats = Ui::Node(world, panel, "StatTempHero", {{0.5f, 0.5f}, {468, 30}, {280, 440}});
+    SceneObject& stats = Ui::Node(world, panel, "StatTempHero", {{0.5f, 0.5f}, {468, 40}, {280, 424}});
+    Portrait(stats, {{0.5f, 0.5f}, {145, -162}, {280, 424}});
     Picture& statsBack = stats.AddComponent<Picture>();
     statsBack.color = Color::Black(0.25f);
     statsBack.cornerRadius = 12;
@@ -245,11 +272,17 @@ void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const Rost
 // ---- the squad strip
 
 void BuildStrip(World& world, SceneObject& panel, HeroesWindow& part) {
-    SceneObject& strip = Ui::Row(world, panel, "Squad", {{0.5f, 0.f}, {0, 92}, {1200, 150}}, 10);
+    SceneObject& strip = Ui::Row(world, panel, "Squad", {{0.5f, 0.f}, {0, 96}, {1200, 144}}, 4);
+    Portrait(strip, {{0.5f, 0.f}, {0, 84}, {690, 124}});
     for (int q = 0; q < 10; ++q) {
-        SceneObject& slot = Ui::Node(world, strip, "Slot" + std::to_string(q), {{0.5f, 0.5f}, {0, 0}, {108, 150}});
-        part.bordersSquad.push_back(&Frame(world, slot, {108, 150}));
-        Picture& back = Ui::Image(world, slot, "RareBack", {{0.5f, 0.5f}, {0, 0}, {108, 150}}, Color::White());
+        // Narrower slots on an upright screen: ten still fit side by side.
+        SceneObject& slot = Ui::Node(world, strip, "Slot" + std::to_string(q), {{0.5f, 0.5f}, {0, 0}, {108, 144}});
+        Portrait(slot, {{0.5f, 0.5f}, {0, 0}, {64, 124}});
+        SceneObject& frame = Frame(world, slot, {108, 144});
+        Portrait(frame, {{0.5f, 0.5f}, {0, 0}, {72, 132}});
+        part.bordersSquad.push_back(&frame);
+        Picture& back = Ui::Image(world, slot, "RareBack", {{0.5f, 0.5f}, {0, 0}, {108, 144}}, Color::White());
+        Portrait(back.gameObject(), {{0.5f, 0.5f}, {0, 0}, {64, 124}});
         back.cornerRadius = 12;
         back.gameObject().AddComponent<Button>().onClick = [p = &part, q] { p->SetInfoHero(q); };
         part.squadRareBack.push_back(&back.gameObject());
@@ -257,15 +290,18 @@ void BuildStrip(World& world, SceneObject& panel, HeroesWindow& part) {
         person.transform.localScale = {1.1f, 1.1f, 1};
         part.squadPerson.push_back(&person);
         Picture& badge = Ui::Image(world, back.gameObject(), "Rare", {{0.f, 1.f}, {20, -20}, {36, 36}}, Color::White());
+        Portrait(badge.gameObject(), {{0.f, 1.f}, {15, -15}, {28, 28}});
         part.squadRare.push_back(&badge.gameObject());
         part.squadRareLvl.push_back(
             &Ui::OutlinedNumber(world, badge.gameObject(), "Lvl", {{0.5f, 0.5f}, {0, 0}, {34, 22}}, "", 15).gameObject());
         Picture& factionBack = Ui::Image(world, back.gameObject(), "FractionBack", {{1.f, 1.f}, {-20, -20}, {34, 34}},
                                          Color::White());
+        Portrait(factionBack.gameObject(), {{1.f, 1.f}, {-15, -15}, {28, 28}});
         part.squadFractionBack.push_back(&factionBack.gameObject());
         part.squadFraction.push_back(
             &Ui::Image(world, factionBack.gameObject(), "Fraction", {{0.5f, 0.5f}, {0, 0}, {26, 26}}, Color::White()).gameObject());
         SceneObject& typeHolder = Ui::Node(world, back.gameObject(), "TypeHolder", {{1.f, 0.f}, {-20, 20}, {32, 32}});
+        Portrait(typeHolder, {{1.f, 0.f}, {-15, 15}, {28, 28}});
         Picture& holderBack = typeHolder.AddComponent<Picture>();
         holderBack.color = Color::Black(0.45f);
         holderBack.cornerRadius = 16;
@@ -282,8 +318,9 @@ void BuildStrip(World& world, SceneObject& panel, HeroesWindow& part) {
 
 void BuildFactionHelp(World& world, SceneObject& shell, HeroesWindow& part) {
     SceneObject& window = Ui::Window(world, shell, "WindowTutorial", {720, 420}, "Factions");
+    PortraitPanel(window, {680, 520});
     SceneObject& panel = Ui::PanelOf(window);
-    Label& text = Ui::Text(world, panel, "TutorialTextFraction", {{0.5f, 0.5f}, {0, 0}, {640, 220}},
+    Label& text = Ui::Text(world, panel, "TutorialTextFraction", {{0.5f, 0.5f}, {0, 0}, {600, 220}},
                            "Every hero belongs to one of four factions. A full squad of ten heroes of one faction "
                            "earns its bonus in battle: Human +15% life, Demon +12% life, Undead +10% damage, "
                            "Neutral +20% damage.",
@@ -320,7 +357,11 @@ void BuildHeroesWindow(World& world, SceneObject& shell, MainMenu& menu, const R
     part->typeHeroArcher = HeroBadgeSprite::Type(0);
     part->typeHeroMelee = HeroBadgeSprite::Type(1);
     part->typeHeroWizard = HeroBadgeSprite::Type(2);
-    part->levelUpSnd = {world.audio.Clip("Sounds/LevelUp"), world.audio.Clip("Sounds/LevelUp2")};
+    for (const char* clip : kHeroesWindowClips)
+        if (std::string(clip).starts_with("Sounds/LevelUp")) part->levelUpSnd.push_back(world.audio.Clip(clip));
+    menu.selectSnd = world.audio.Clip(kHeroesWindowClips[0]);
+    menu.equipSnd = world.audio.Clip(kHeroesWindowClips[1]);
+    menu.removeSnd = world.audio.Clip(kHeroesWindowClips[2]);
 
     Ui::KitButton(world, shell, "BtnHeroes", {{0.5f, 0.5f}, {0, -300}, {220, 70}}, "Heroes",
                   [p = part] { p->OpenHeroes(); });
@@ -328,6 +369,7 @@ void BuildHeroesWindow(World& world, SceneObject& shell, MainMenu& menu, const R
     SceneObject& window = Ui::Window(world, shell, "WindowHeroes", kPanel, "Heroes");
     // The heroes window is shown plainly; its background dims at once.
     window.GetComponent<Picture>()->color = Color::Black(0.5f);
+    PortraitPanel(window, kPanelPortrait);
     SceneObject& panel = Ui::PanelOf(window);
     Ui::KitButton(world, panel, "Close", {{0.f, 1.f}, {60, -36}, {96, 48}}, "Close", [p = part] { p->CloseHeroes(); },
                   Ui::ButtonKind::secondary);

@@ -10,7 +10,6 @@
 namespace tf {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr std::array<const char*, 3> kRarities{"Common", "Rare", "Epic"};
 constexpr std::array<const char*, 4> kFactions{"Human", "Demon", "Undead", "Neutral"};
 constexpr std::array<const char*, 3> kTypes{"Icons/Bow", "Icons/Sword", "Icons/Staff"};

@@ -1,6 +1,7 @@
 #include "content/HeroesScene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "content/RosterContent.h"
@@ -332,6 +333,37 @@ void BuildFactionHelp(World& world, SceneObject& shell, HeroesWindow& part) {
     part.tutorialTextFraction = &text.gameObject();
 }
 
+// Tutorial screens 3 to 8 (the first visit to the heroes window, at level 1): a hint at the
+// top of the screen that leaves the window usable under it, and its OK button. The menu
+// opens them by number; a list the shell has already filled keeps its own screens.
+void BuildHeroesTutorials(World& world, MainMenu& menu) {
+    static constexpr const char* kHints[] = {
+        "Your heroes! Owned heroes show their level. Choose a human hero to see his card.",
+        "This is the hero's card: his stats and his ability. Add him to your squad.",
+        "He joins the squad below. Tap him in the squad to open his card there.",
+        "Heroes grow stronger with every level. Buy one with gold.",
+        "Well done! Every tenth level is bought with crystals.",
+        "Your squad is ready. Back to the campaign!",
+    };
+    constexpr int kFirst = 3;
+    if (menu.tutorWindows.size() < kFirst + std::size(kHints)) menu.tutorWindows.resize(kFirst + std::size(kHints), nullptr);
+    SceneObject& layer = Ui::ScreenCanvas(world, "HeroesTutorials", 90);
+    for (std::size_t i = 0; i < std::size(kHints); ++i) {
+        SceneObject*& slot = menu.tutorWindows[kFirst + i];
+        if (slot) continue;
+        Picture& plate = Ui::Image(world, layer, "Tutor" + std::to_string(kFirst + i), {{0.5f, 1.f}, {0, -110}, {760, 150}},
+                                   Color::White(), HeroBadgeSprite::hintPlate);
+        Portrait(plate.gameObject(), {{0.5f, 1.f}, {0, -120}, {680, 190}});
+        SceneObject& screen = plate.gameObject();
+        Label& text = Ui::Text(world, screen, "Hint", {{0.5f, 0.5f}, {-70, 0}, {560, 120}}, kHints[i], 22);
+        Portrait(text.gameObject(), {{0.5f, 0.5f}, {-60, 0}, {500, 160}});
+        text.shrinkToFit = true;
+        Ui::PrimaryButton(world, screen, "Ok", {{1.f, 0.5f}, {-80, 0}, {120, 60}}, "OK", [m = &menu] { m->CloseTutors(); });
+        screen.SetActive(false);
+        slot = &screen;
+    }
+}
+
 }  // namespace
 
 void BuildHeroesWindow(World& world, SceneObject& shell, MainMenu& menu, const RosterContent& roster,
@@ -380,6 +412,7 @@ void BuildHeroesWindow(World& world, SceneObject& shell, MainMenu& menu, const R
     for (SceneObject* o : {part->tempHero, part->statTempHero, part->addToSquad, part->removeFromSquad, part->noPlacesSquad})
         o->SetActive(false);
     BuildFactionHelp(world, shell, *part);
+    BuildHeroesTutorials(world, menu);
 }
 
 }  // namespace tf

@@ -341,7 +341,12 @@ TEST_F(HeroesWindowTest, TutorialScreensOfTheFirstLevel) {
         return s;
     };
     w.OpenHeroes();
+    world.Frame(1.0 / 60);
+    ASSERT_GE(scene.menu->tutorWindows.size(), 9u);
+    EXPECT_TRUE(scene.menu->tutorWindows[3]->activeSelf());
     Select("Tamsin");
+    EXPECT_FALSE(scene.menu->tutorWindows[3]->activeSelf());  // the next screen replaces it
+    EXPECT_TRUE(scene.menu->tutorWindows[4]->activeSelf());
     w.AddToSquad();
     w.SetInfoHero(1);
     w.LevelUp();

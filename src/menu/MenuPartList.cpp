@@ -1,6 +1,7 @@
 #include "menu/MenuPartList.h"
 
 #include "economy/Timers.h"
+#include "items/Inventory.h"
 #include "menu/MainMenu.h"
 #include "roster/HeroesWindow.h"
 
@@ -12,6 +13,7 @@ void CreateMenuParts(MainMenu& menu) {
     // the heroes window and card (roster/)
     menu.AddPart<HeroesWindow>();
     // the inventory, equipment and forge (items/)
+    menu.AddPart<Inventory>();
     // the chests, waiting periods, videos and missions (economy/)
     menu.AddPart<Timers>();
     // the daily reward, the roulette and the piggy bank (economy/)

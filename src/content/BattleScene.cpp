@@ -7,6 +7,8 @@
 #include "content/BattleInterface.h"
 #include "content/EffectLooks.h"
 #include "content/HeroesScene.h"
+#include "content/InventoryWindow.h"
+#include "items/Inventory.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
 #include "content/ui/UnitCard.h"
@@ -147,6 +149,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildCells(world, battle, v);
     BuildMenuShell(world, menu);
     BuildHeroesWindow(world, menu.canvas->GetChild(0).object(), menu, scene.roster, scene.templates.heroes);
+    BuildInventoryWindow(world, menu.canvas->GetChild(0).object(), menu);
     BuildBattleInterface(world, battle, menu);
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);
@@ -154,6 +157,8 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     ObjectPool& pool = controllers.AddComponent<ObjectPool>();
     pool.battle = &battle;
     for (const SceneObject* t : scene.templates.shared) pool.caches.emplace_back(t, kSharedPoolSize);
+    if (const Inventory* inv = menu.Part<Inventory>(); inv && inv->inventoryItem)
+        pool.caches.emplace_back(inv->inventoryItem, 40);  // the inventory's list entries
     pool.Initialise();
 
     scene.messages.WriteTo(world.log);

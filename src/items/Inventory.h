@@ -55,6 +55,9 @@ public:
     // The one selection the action buttons belong to: an inventory index or a worn slot.
     int selectedItem = -1;
     int selectedSlot = -1;
+    // The list's grid: entries per row and the distance between entries (canvas units).
+    int entriesPerRow = 5;
+    float entryStep = 96;
 
     // ---- the window (scene data)
     SceneObject* windowInventory = nullptr;
@@ -94,7 +97,7 @@ public:
     Label* updateItemLvlOld = nullptr;
     Label *rarityResult = nullptr, *rarityResultFailed = nullptr;
     // ---- sounds (scene data)
-    AudioClip selectSnd, equipSnd, removeSnd, forgeItemSnd;
+    AudioClip forgeItemSnd;  // selecting, putting on and taking off use the menu's sounds
     std::vector<AudioClip> levelUpSnd, brokenItemForge;
 
 private:
@@ -106,6 +109,7 @@ private:
     void ShowOffers(const ItemRecord& item);
     void BuildHeroHalf(int number);
     void StepSquad(int delta);
+    void ArrangeEntries();
     void Refuse(const char* operation, const std::string& why) const;
     void PlayRandom(const std::vector<AudioClip>& clips);
     int FullForgePrice() const;  // of the selected item's rarity, 0 when none

@@ -83,7 +83,7 @@ void Inventory::SelectItemOnPerson(int number) {
         Refuse("SelectItemOnPerson", "slot " + std::to_string(number) + " holds nothing");
         return;
     }
-    InstSound(selectSnd);
+    InstSound(menu.selectSnd);
     DeselectButtonInventory();
     HideAllFrames();
     selectedSlot = number;
@@ -104,7 +104,7 @@ void Inventory::EquipOnPerson() {
     if (!IsSoundItem(item)) return Refuse("EquipOnPerson", "the item's record is damaged");
     if (IsWorn(prefs, name, item.Body))
         return Refuse("EquipOnPerson", name + " already wears an item in slot " + std::to_string(item.Body));
-    InstSound(equipSnd);
+    InstSound(menu.equipSnd);
     HideAllFrames();
     tempEquipItem = item.Body;
     PutOnFromInventory(prefs, name, selectedItem);
@@ -119,7 +119,7 @@ void Inventory::RemoveItemFromPerson() {
     const std::string name = ShownHero();
     if (selectedSlot < 0 || !IsWorn(prefs, name, selectedSlot))
         return Refuse("RemoveItemFromPerson", "no worn item is selected");
-    InstSound(removeSnd);
+    InstSound(menu.removeSnd);
     HideAllFrames();
     TakeOffToInventory(prefs, name, selectedSlot);
     selectedSlot = -1;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -73,6 +74,7 @@ void Inventory::SetupInventory() {
                 if (info->borderItem) info->borderItem->sprite = menu.ItemBorder(ItemLookRarity(item.Rarity));
                 if (info->backgroundItem) info->backgroundItem->color = menu.ItemColour(ItemLookRarity(item.Rarity));
                 ShowObject(info->borderSelect, false);
+                if (Button* b = entry.GetComponent<Button>()) b->onClick = [info] { info->SetupInfo(); };
             }
             itemsObjectInventory.push_back(&entry);
             itemsBordersInventory.push_back(info ? info->borderSelect : nullptr);
@@ -88,6 +90,22 @@ void Inventory::SetupInventory() {
         else SelectItemsTab(static_cast<int>(t));
         break;
     }
+    ArrangeEntries();
+}
+
+void Inventory::ArrangeEntries() {
+    // Shown entries fill the grid from the top left, row by row.
+    int k = 0;
+    const int perRow = std::max(1, entriesPerRow);
+    for (SceneObject* e : itemsObjectInventory) {
+        if (!e || !e->activeSelf()) continue;
+        if (RectLayout* l = e->GetComponent<RectLayout>()) {
+            l->anchor = {0.f, 1.f};
+            l->offset = {entryStep * (0.5f + static_cast<float>(k % perRow)),
+                         -entryStep * (0.5f + static_cast<float>(k / perRow))};
+        }
+        ++k;
+    }
 }
 
 void Inventory::DeselectAllItems() {
@@ -100,6 +118,7 @@ void Inventory::SelectItemsAll() {
     DeselectAllItems();
     if (!underlineItems.empty()) ShowObject(underlineItems.back(), true);
     for (SceneObject* e : itemsObjectInventory) ShowObject(e, true);
+    ArrangeEntries();
 }
 
 void Inventory::SelectItemsTab(int tabItems) {
@@ -109,6 +128,7 @@ void Inventory::SelectItemsTab(int tabItems) {
     const PreferenceStore& prefs = Prefs();
     for (std::size_t n = 0; n < itemsObjectInventory.size(); ++n)
         if (Read(prefs, SaveKeys::ItemBody(static_cast<int>(n))) == tabItems) ShowObject(itemsObjectInventory[n], true);
+    ArrangeEntries();
 }
 
 void Inventory::HideStatsAndButtons() {
@@ -169,7 +189,7 @@ void Inventory::SelectItemFromInventory(int number) {
     tempItemEquip = number;
     if (Level() == 2) OpenTutors(12);
     if (Level() == 3) OpenTutors(18);
-    InstSound(selectSnd);
+    InstSound(menu.selectSnd);
     DeselectButtonInventory();
     HideAllFrames();
     selectedItem = number;

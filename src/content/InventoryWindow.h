@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tf {
+
+class MainMenu;
+class SceneObject;
+class World;
+
+// The inventory window and its menu button: the item grid under seven kind tabs, the
+// selected item's stats and actions, the shown hero with its six slots, and the rarity
+// forge window. Wired into the menu's Inventory part.
+void BuildInventoryWindow(World& world, SceneObject& shell, MainMenu& menu);
+
+}  // namespace tf

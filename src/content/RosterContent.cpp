@@ -249,6 +249,11 @@ void ParseRoster(std::string_view file, std::string_view text, const std::vector
                  RosterContent& r, ContentMessages& msgs) {
     r = RosterContent{};
     for (const UnitContent& u : heroes) {
+        // A hero's worn items are saved under its name, and the inventory's under "Item".
+        if (u.recipe.name == "Item") {
+            msgs.Add(file, "roster", "Item", "a hero may not be named \"Item\" (its items would be the inventory's); left out");
+            continue;
+        }
         r.cards.push_back(CardOf(u.recipe));
         r.allHeroesInGame.push_back(u.recipe.name);
         std::vector<std::string>* tab[] = {&r.allHumanInGame, &r.allDemonInGame, &r.allUndeadInGame,

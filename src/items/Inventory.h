@@ -110,6 +110,8 @@ private:
     void BuildHeroHalf(int number);
     void StepSquad(int delta);
     void ArrangeEntries();
+    void PutFigure(const std::string& name);
+    void ClearFigure();
     void Refuse(const char* operation, const std::string& why) const;
     void PlayRandom(const std::vector<AudioClip>& clips);
     int FullForgePrice() const;  // of the selected item's rarity, 0 when none

@@ -47,6 +47,7 @@ void Inventory::BuildHeroHalf(int number) {
     SetLabel(itemsHp, "");
     SetLabel(itemsDamage, "");
     SetLabel(itemsAbility, "");
+    ClearFigure();
 
     const std::string name = ShownHero();
     if (name.empty()) return;
@@ -54,6 +55,7 @@ void Inventory::BuildHeroHalf(int number) {
     if (inventoryLvlHero) inventoryLvlHero->value = static_cast<float>(lvl);
     SetLabel(inventoryLvlHeroTxt, std::to_string(lvl));
     SetLabel(inventoryNameHero, name);
+    PutFigure(name);
 
     for (int s = 0; s < kItemKindCount; ++s) {
         if (!IsWorn(prefs, name, s)) continue;

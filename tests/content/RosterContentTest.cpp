@@ -319,3 +319,23 @@ TEST_F(ShippedRoster, EveryItemPictureAndPortraitIsPainted) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// A hero named "Item" would wear its items under the inventory's own keys.
+TEST(RosterContent, AHeroNamedItemIsLeftOut) {
+    std::vector<UnitContent> heroes(2);
+    heroes[0].recipe.name = "Ana";
+    heroes[1].recipe.name = "Item";
+    RosterContent r;
+    ContentMessages msgs;
+    ParseRoster("roster.json", "", heroes, r, msgs);
+    EXPECT_EQ(r.allHeroesInGame, std::vector<std::string>{"Ana"});
+    EXPECT_FALSE(r.Card("Item"));
+    EXPECT_EQ(r.allCommonHeroes, std::vector<std::string>{"Ana"});
+    EXPECT_EQ(msgs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tf

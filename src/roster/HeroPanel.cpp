@@ -31,13 +31,15 @@ void SetBar(Slider* s, float v) {
 // The number a label shows, 0 when it shows none.
 int NumberOn(const Label* l) { return l ? std::atoi(l->text.c_str()) : 0; }
 
-// Shown itself and in every object up to (not including) `root`: the window may sit in a
-// menu the battle has scaled away, but a hidden panel offers nothing.
+// Shown itself and in every object up to and including the window `root`: the window may
+// sit in a menu the battle has scaled away, but a hidden panel or a closed window offers nothing.
 bool ShownInWindow(const SceneObject* o, const SceneObject* root) {
     if (!o) return false;
-    for (; o && o != root; o = o->parent())
+    for (; o; o = o->parent()) {
         if (!o->activeSelf()) return false;
-    return true;
+        if (o == root) return true;
+    }
+    return root == nullptr;
 }
 
 void Tint(SceneObject* figure, Color c) {

@@ -299,6 +299,13 @@ TEST_F(HeroesWindowTest, LevelUpPaysTheShownPriceAndRaisesTheRightLevels) {
     w.LevelUp();
     EXPECT_EQ(Read(prefs, HeroLvl("Tamsin")), 5);
     EXPECT_EQ(Read(prefs, AllGold), 499);
+    // Nothing is sold from a closed window, even with the button left shown inside it.
+    Write(prefs, AllGold, 5000);
+    Select("Tamsin");
+    w.CloseHeroes();
+    w.LevelUp();
+    EXPECT_EQ(Read(prefs, HeroLvl("Tamsin")), 5);
+    w.OpenHeroes();
 
     // Level 9 costs one whole crystal with the default unit, and it is paid.
     Write(prefs, HeroLvl("Tamsin"), 9);

@@ -6,6 +6,7 @@
 #include "items/Inventory.h"
 #include "items/ItemTexts.h"
 #include "menu/MainMenu.h"
+#include "menu/UsageEvents.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ItemStatRoll.h"
 #include "profile/SaveKeys.h"
@@ -57,7 +58,7 @@ void Inventory::LevelUpItem() {
     SetupGoldAndCrystal();
     const int lvl = std::max(item.Lvl, 1) + 1;
     Write(prefs, keys.Lvl, lvl);
-    LogUsage("LevelUpItem", "levelItem", lvl);
+    LogUsage(UsageEvents::LevelUpItem, UsageEvents::levelItem, lvl);
     if (worn) {
         BuildHeroHalf(tempHeroInventory);
         SelectItemOnPerson(selectedSlot);
@@ -164,7 +165,7 @@ void Inventory::IncreaseRarity() {
         SetupGoldAndCrystal();
         const int rarity = forgeRarity + 1;
         Write(prefs, keys.Rarity, rarity);
-        LogUsage("IncreaseRarity", "NewRarityItem", rarity + 1);
+        LogUsage(UsageEvents::IncreaseRarity, UsageEvents::NewRarityItem, rarity + 1);
         Write(prefs, keys.Lvl, 1);
         forgeRarity = -1;
         const int slot = selectedSlot, entry = selectedItem;

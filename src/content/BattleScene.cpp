@@ -99,6 +99,15 @@ void BuildCells(World& world, BattleLogic& battle, const SceneValues& v) {
 
 void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v) {
     battle.secondsOnLevel = v.secondsOnLevel;
+    battle.percentCrystal = v.percentCrystal;
+    battle.percentHero = v.percentHero;
+    battle.percentHeroRare = v.percentHeroRare;
+    battle.percentHeroEpic = v.percentHeroEpic;
+    battle.percentItem = v.percentItem;
+    battle.percentItemMagic = v.percentItemMagic;
+    battle.percentItemRare = v.percentItemRare;
+    battle.percentItemEpic = v.percentItemEpic;
+    battle.percentItemLegendary = v.percentItemLegendary;
     battle.OpenWindowColor = menu.OpenWindowColor = v.OpenWindowColor;
     battle.OpenWindowTime = menu.OpenWindowTime = v.OpenWindowTime;
     battle.colorLifeHero = v.colorLifeHero;

@@ -70,6 +70,15 @@ void ParseSceneValues(std::string_view file, std::string_view text, SceneValues&
         return;
     }
     scene.Int("secondsOnLevel", v.secondsOnLevel, 1, 24 * 3600);
+    scene.Int("percentCrystal", v.percentCrystal, 0, 100);
+    scene.Int("percentHero", v.percentHero, 0, 100);
+    scene.Int("percentHeroRare", v.percentHeroRare, 0, 100);
+    scene.Int("percentHeroEpic", v.percentHeroEpic, 0, 100);
+    scene.Int("percentItem", v.percentItem, 0, 100);
+    scene.Int("percentItemMagic", v.percentItemMagic, 0, 100);
+    scene.Int("percentItemRare", v.percentItemRare, 0, 100);
+    scene.Int("percentItemEpic", v.percentItemEpic, 0, 100);
+    scene.Int("percentItemLegendary", v.percentItemLegendary, 0, 100);
     scene.Float("OpenWindowColor", v.OpenWindowColor, 0.f, 1.f);
     scene.Float("OpenWindowTime", v.OpenWindowTime, 0.f, 10.f);
     scene.Float("cameraSize", v.cameraSize, 0.5f, 100.f);
@@ -103,7 +112,7 @@ void ParseSceneValues(std::string_view file, std::string_view text, SceneValues&
         bgs.RejectUnknown({"Level", "Arena", "Prison"});
     }
 
-    scene.RejectUnknown({"secondsOnLevel", "OpenWindowColor", "OpenWindowTime", "cameraSize", "cameraPosition",
+    scene.RejectUnknown({"secondsOnLevel", "percentCrystal", "percentHero", "percentHeroRare", "percentHeroEpic", "percentItem", "percentItemMagic", "percentItemRare", "percentItemEpic", "percentItemLegendary", "OpenWindowColor", "OpenWindowTime", "cameraSize", "cameraPosition",
                          "cellBattle", "cellEnemyMelee", "cellEnemyDistance", "cellSize", "colorLifeHero",
                          "colorBackLifeHero", "colorLifeEnemy", "colorBackLifeEnemy", "backgrounds"});
 }

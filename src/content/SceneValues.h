@@ -24,6 +24,11 @@ struct SceneValues {
     SceneValues();
 
     int secondsOnLevel = 120;
+    // Reward chances in percent (a draw of 0..99 below the value wins); the battle raises
+    // some of them once at creation while the campaign is young.
+    int percentCrystal = 35;
+    int percentHero = 10, percentHeroRare = 20, percentHeroEpic = 5;
+    int percentItem = 25, percentItemMagic = 35, percentItemRare = 12, percentItemEpic = 4, percentItemLegendary = 1;
     float OpenWindowColor = 0.5f;
     float OpenWindowTime = 0.5f;
 

@@ -12,7 +12,7 @@
 //   // Hero_RoundDamage.cpp, at namespace tf scope
 //   TENFOLD_UNIT_KIND(Hero_RoundDamage)
 //
-// plus one line UNIT_KIND(Hero_RoundDamage) in abilities/AbilityKindList.inc. A kind with
+// (the file name is the kind name: the build lists every Hero_*.cpp for RegisterAllKinds). A kind with
 // fields of its own lists them in `static const FieldTable<Hero_X>& Fields();` so the data
 // files and the battle lab can set them by name. The on-hit kinds derive from
 // AbilityKindOf<Hero_X, OnHitAbility> and write MeleeAttack and DistanceAttack.

@@ -1,5 +1,7 @@
 #include "abilities/AllKinds.h"
 
+// abilities/AbilityKindList.inc is made by the build from the files src/abilities/Hero_*.cpp.
+
 namespace tf {
 
 void UnitKindAnchor_HeroLogic();

@@ -36,7 +36,7 @@ HeroLogic& AddUnitKind(SceneObject& object) {
 }  // namespace tf
 
 // In the kind's own .cpp, at namespace tf scope:  TENFOLD_UNIT_KIND(Hero_Cold)
-// and one line UNIT_KIND(Hero_Cold) in abilities/AbilityKindList.inc (abilities/AllKinds.cpp).
+// A file src/abilities/Hero_<Kind>.cpp is found by the build and registered by RegisterAllKinds.
 #define TENFOLD_UNIT_KIND(Kind)                                                                \
     void UnitKindAnchor_##Kind() { ::tf::UnitKinds::Register(#Kind, &::tf::AddUnitKind<Kind>); } \
     namespace {                                                                                \

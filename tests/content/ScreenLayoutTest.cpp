@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "battle/BattleLogic.h"
@@ -14,6 +15,9 @@
 #include "units/HeroLogic.h"
 
 namespace tf {
+
+// Screens print as their size in test names and messages.
+inline void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 namespace {
 
 struct Box {

@@ -119,6 +119,15 @@ struct DeathOrder {
     const char* result;
 };
 
+// "H0_E0_E1_then_win": who dies, in order, and the decision.
+std::string Describe(const DeathOrder& d) {
+    static const char* const names[] = {"H0", "H1", "E0", "E1"};
+    std::string text;
+    for (int i : d.deaths) text += std::string(names[i]) + "_";
+    return text + "then_" + d.result;
+}
+void PrintTo(const DeathOrder& d, std::ostream* out) { *out << Describe(d); }
+
 class RoundDecision : public UnitFixture, public ::testing::WithParamInterface<DeathOrder> {};
 
 TEST_P(RoundDecision, IsMadeOnceWhateverTheOrderOfDeaths) {
@@ -133,7 +142,8 @@ TEST_P(RoundDecision, IsMadeOnceWhateverTheOrderOfDeaths) {
 INSTANTIATE_TEST_SUITE_P(UnitDamage, RoundDecision,
                          ::testing::Values(DeathOrder{{2, 3}, "win"}, DeathOrder{{3, 2}, "win"},
                                            DeathOrder{{2, 3, 0, 1}, "win"}, DeathOrder{{0, 1, 2, 3}, "lose"},
-                                           DeathOrder{{1, 2, 0, 3}, "lose"}, DeathOrder{{0, 2, 3}, "win"}));
+                                           DeathOrder{{1, 2, 0, 3}, "lose"}, DeathOrder{{0, 2, 3}, "win"}),
+                         [](const auto& info) { return Describe(info.param); });
 
 TEST_F(UnitDamage, ReflectedLethalHitDecidesTheRoundBeforeTheStrike) {
     HeroLogic& hero = Place("LastHero", true, {0, 0, 0}, {{"allLife", 5}});

@@ -1,9 +1,9 @@
-#include <chrono>
 #include "app/lab/LabBattle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "app/lab/LabEventLog.h"
@@ -293,12 +293,18 @@ BattleOutcome RunBattle(const LabPlan& plan, uint64_t seed, std::FILE* log) {
 
 void RunBattlesInOneWorld(const LabPlan& plan, uint64_t seed, long n,
                           const std::function<bool(const BattleOutcome&, double)>& each) {
+    // Processor time of this thread: the machine may be busy with other work meanwhile.
+    const auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     LabRun run(plan, seed, nullptr);
     for (long i = 0; i < n; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         if (i > 0) run.Again();
         const BattleOutcome o = run.Run();
-        if (!each(o, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())) return;
+        if (!each(o, cpuSeconds() - start)) return;
     }
 }
 

@@ -39,8 +39,8 @@ BattleOutcome RunBattle(const LabPlan& plan, uint64_t seed, std::FILE* log);
 
 // Runs `n` battles one after another in one world, seeded once with `seed`, as a long
 // session fights them: after each the controller goes back to the menu and the saved state
-// is put back as the scenario set it. `each` gets every battle's outcome and its wall-clock
-// seconds; it returns false to stop.
+// is put back as the scenario set it. `each` gets every battle's outcome and the processor
+// seconds it took; it returns false to stop.
 void RunBattlesInOneWorld(const LabPlan& plan, uint64_t seed, long n,
                           const std::function<bool(const BattleOutcome&, double)>& each);
 

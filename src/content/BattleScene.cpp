@@ -5,6 +5,7 @@
 #include "battle/placement/InformationCard.h"
 #include "battle/placement/MoveBeforeBattle.h"
 #include "content/BattleInterface.h"
+#include "content/EconomyWindows.h"
 #include "content/EffectLooks.h"
 #include "content/HeroesScene.h"
 #include "content/InventoryWindow.h"
@@ -159,6 +160,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildMenuShell(world, menu);
     BuildHeroesWindow(world, menu.canvas->GetChild(0).object(), menu, scene.roster, scene.templates.heroes);
     BuildInventoryWindow(world, menu.canvas->GetChild(0).object(), menu);
+    ApplyChestContent(content.roster, menu, scene.messages);
     BuildBattleInterface(world, battle, menu);
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);

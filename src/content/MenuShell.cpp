@@ -1,5 +1,6 @@
 #include "battle/BattleLogic.h"
 #include "content/BattleInterface.h"
+#include "content/EconomyWindows.h"
 #include "content/SceneWidgets.h"
 #include "content/ui/WindowKit.h"
 #include "engine/Audio.h"
@@ -73,6 +74,8 @@ void BuildMenuShell(World& world, MainMenu& menu) {
     Ui::ButtonWith(world, Ui::PanelOf(privacy), "Close", {{0.5f, 0.f}, {0, 60}, {200, 64}}, "OK",
                    [m = &menu, w = &privacy] { m->CloseWindow(w); });
     menu.windowPrivacy = &privacy;
+
+    BuildEconomyWindows(world, shell, overlays, menu);
 
 
     Sounds(world, menu);

@@ -235,6 +235,10 @@ void MainMenu::OpenFreeDoubleReward() {
     // The double-reward countdown is restarted by the waiting periods, once they exist.
 }
 
+void MainMenu::TakeRewardAds() {
+    if (hooks.TakeRewardAds) hooks.TakeRewardAds();
+}
+
 void MainMenu::OpenHeroes() {
     if (hooks.OpenHeroes) hooks.OpenHeroes();
 }

@@ -84,6 +84,7 @@ public:
     void NewValueMissions(int countMission, int valueMission) override;
     void CreateChest(int chest);
     void OpenFreeDoubleReward() override;
+    void TakeRewardAds() override;
     void OpenHeroes() override;
     // Writes the two prison counters from LevelPrison and levelPrison.
     void SetupPrisonCounters() override;
@@ -133,6 +134,7 @@ public:
     Transform* canvas = nullptr;  // the menu's root canvas; its first child is the menu itself
     SceneObject* windowLoading = nullptr;
     SceneObject* windowPrivacy = nullptr;
+    SceneObject* windowNoInternet = nullptr;  // "no internet connection", shared by the chests, videos and modes
     SceneObject* btnArena = nullptr;
     SceneObject* btnRanking = nullptr;
     SceneObject* btnPrison = nullptr;

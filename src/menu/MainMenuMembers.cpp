@@ -30,6 +30,7 @@ void MainMenu::RegisterShellMembers() {
     m.Field("canvas", &canvas);
     m.Field("windowLoading", &windowLoading);
     m.Field("windowPrivacy", &windowPrivacy);
+    m.Field("windowNoInternet", &windowNoInternet);
     m.Field("btnArena", &btnArena);
     m.Field("btnRanking", &btnRanking);
     m.Field("btnPrison", &btnPrison);

@@ -1,5 +1,8 @@
 #include "menu/MenuPartList.h"
 
+#include "economy/Chests.h"
+#include "economy/Missions.h"
+#include "economy/RewardedVideos.h"
 #include "economy/Timers.h"
 #include "items/Inventory.h"
 #include "menu/MainMenu.h"
@@ -16,6 +19,9 @@ void CreateMenuParts(MainMenu& menu) {
     menu.AddPart<Inventory>();
     // the chests, waiting periods, videos and missions (economy/)
     menu.AddPart<Timers>();
+    menu.AddPart<Chests>();
+    menu.AddPart<Missions>();
+    menu.AddPart<RewardedVideos>();
     // the daily reward, the roulette and the piggy bank (economy/)
     // the game modes, arena, prison, ranking and automatic play (modes/)
 }

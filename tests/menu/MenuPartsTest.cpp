@@ -21,7 +21,7 @@ public:
         m.Field("countChests", &countChests);
         m.Field("chestWindow", &chestWindow);
         m.Field("chestLabels", &chestLabels);
-        m.Operation("OpenChest", [this](int kind, std::string why) { opened.push_back(std::to_string(kind) + why); });
+        m.Operation("OpenFakeChest", [this](int kind, std::string why) { opened.push_back(std::to_string(kind) + why); });
         menu.startup.At(MenuStep::timers, [this] { steps.push_back("timers"); });
         menu.startup.At(MenuStep::modeButtons, [this] { steps.push_back("modeButtons"); });
         menu.hooks.CreateChest = [this](int kind) { opened.push_back("chest " + std::to_string(kind)); };
@@ -74,7 +74,7 @@ TEST_F(MenuParts, MembersAreReachedByTheirGameNames) {
     EXPECT_FALSE(m.Find("countChests[0]", &why));
     EXPECT_NE(why.find("not a list"), std::string::npos);
 
-    const auto open = m.Find("OpenChest");
+    const auto open = m.Find("OpenFakeChest");
     ASSERT_TRUE(open);
     EXPECT_NE(m.CheckArgs(*open, {1}), "");
     EXPECT_NE(m.CheckArgs(*open, {"1", "x"}), "");

@@ -1,0 +1,326 @@
+#include "content/EconomyWindows.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/ContentMessages.h"
+#include "content/RosterContent.h"
+#include "content/SceneWidgets.h"
+#include "content/ui/WindowKit.h"
+#include "economy/Chests.h"
+#include "economy/Missions.h"
+#include "economy/RewardedVideos.h"
+#include "economy/Timers.h"
+#include "engine/Animator.h"
+#include "engine/Layout.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+
+namespace tf {
+namespace {
+
+const Color kCommon{0.62f, 0.66f, 0.7f, 1}, kRare{0.3f, 0.55f, 0.95f, 1}, kEpic{0.7f, 0.35f, 0.9f, 1};
+const Color kCover{0.1f, 0.1f, 0.14f, 1};
+const Color kCoolDown{0.08f, 0.08f, 0.12f, 0.92f};
+
+// Stacks the shown children top-down from the top of the object's rect, `step` apart: a
+// mission not in the set leaves no gap.
+struct StackShown : ComponentOf<StackShown> {
+    StackShown() { wantsLateUpdate = true; }
+    float top = 0, step = 64;
+    void LateUpdate() override {
+        float y = top;
+        for (SceneObject* child : gameObject().Children()) {
+            if (!child->activeSelf()) continue;
+            if (auto* l = child->GetComponent<RectLayout>()) l->offset.y = y;
+            y -= step;
+        }
+    }
+};
+
+// The closed chest bobs while its animator runs.
+struct ChestBob : ComponentOf<ChestBob> {
+    ChestBob() { wantsUpdate = true; }
+    Animator* anim = nullptr;
+    float base = 0;
+    void Update() override {
+        auto* l = gameObject().GetComponent<RectLayout>();
+        if (!l || !anim) return;
+        l->offset.y = base + 6.f * std::sin(anim->StateTime() * 3.f);
+    }
+};
+
+// A dark panel over a video button while its waiting period runs, with the time left.
+SceneObject& CoolDownPanel(World& world, SceneObject& over, Label*& time) {
+    SceneObject& panel = Ui::Node(world, over, "CoolDown", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& l = *panel.GetComponent<RectLayout>();
+    l.stretchWidth = l.stretchHeight = true;
+    Picture& p = panel.AddComponent<Picture>();
+    p.color = kCoolDown;
+    p.cornerRadius = 12;
+    p.takesTaps = true;
+    time = &Ui::OutlinedNumber(world, panel, "Time", {{0.5f, 0.5f}, {0, 0}, {180, 40}}, "0:00:00", 26);
+    panel.SetActive(false);
+    return panel;
+}
+
+// The overlay that covers a video button while no video can be shown.
+SceneObject& NoVideoOverlay(World& world, SceneObject& over, MainMenu& menu) {
+    SceneObject& o = Ui::Node(world, over, "NoVideo", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& l = *o.GetComponent<RectLayout>();
+    l.stretchWidth = l.stretchHeight = true;
+    Picture& p = o.AddComponent<Picture>();
+    p.color = {0.2f, 0.2f, 0.24f, 0.9f};
+    p.cornerRadius = 12;
+    p.takesTaps = true;
+    Ui::Text(world, o, "Text", {{0.5f, 0.5f}, {0, 0}, {220, 30}}, "No video", 20);
+    if (auto* videos = menu.Part<RewardedVideos>()) videos->buttonsNoAds.push_back(&o);
+    return o;
+}
+
+SceneObject& VideoButton(World& world, SceneObject& parent, Ui::Place place, std::function<void()> onClick,
+                         MainMenu& menu, SceneObject** panel, Label** time) {
+    SceneObject& b = Ui::KitButton(world, parent, "WatchVideo", place, "Watch a video", std::move(onClick),
+                                   Ui::ButtonKind::video);
+    if (panel && time) *panel = &CoolDownPanel(world, b, *time);
+    NoVideoOverlay(world, b, menu);
+    return b;
+}
+
+void ChestWindow(World& world, SceneObject& overlays, MainMenu& menu, Chests& c) {
+    SceneObject& window = Ui::Window(world, overlays, "WindowChest", {900, 560}, "Chest");
+    SceneObject& panel = Ui::PanelOf(window);
+    c.windowChest = &window;
+    SceneObject& chest = Ui::Node(world, panel, "Chest", {{0.5f, 1.f}, {0, -170}, {180, 150}});
+    Button& tap = chest.AddComponent<Button>();
+    tap.onClick = [p = &c] { p->OpenChest(); };
+    c.getChest_chestAnim = &chest.AddComponent<Animator>();
+    c.getChest_chestAnim->Play(AnimState::idle);
+    chest.AddComponent<ChestBob>().anim = c.getChest_chestAnim;
+    chest.GetComponent<ChestBob>()->base = -170;
+    const std::array<Color, 4> tints{Color{0.75f, 0.5f, 0.25f, 1}, Color{0.35f, 0.8f, 0.45f, 1},
+                                     Color{0.45f, 0.6f, 1, 1}, Color{1, 0.8f, 0.3f, 1}};
+    for (int k = 0; k < 4; ++k) {
+        Picture& closed = Ui::Image(world, chest, "Closed" + std::to_string(k), {{0.5f, 0.5f}, {0, 0}, {160, 130}},
+                                    tints[static_cast<std::size_t>(k)], Ui::RewardSprite(Ui::Reward::chest));
+        Picture& open = Ui::Image(world, chest, "Open" + std::to_string(k), {{0.5f, 0.5f}, {0, 10}, {170, 140}},
+                                  tints[static_cast<std::size_t>(k)], Ui::RewardSprite(Ui::Reward::chest));
+        open.color.a = 0.6f;
+        closed.gameObject().SetActive(false);
+        open.gameObject().SetActive(false);
+        c.getChest_chestsClose.push_back(&closed.gameObject());
+        c.getChest_chestsOpen.push_back(&open.gameObject());
+    }
+    c.getChest_tapToOpen = &Ui::Text(world, panel, "TapToOpen", {{0.5f, 1.f}, {0, -270}, {400, 30}}, "Tap to open", 22)
+                                .gameObject();
+    SceneObject& line = Ui::Node(world, panel, "LineReward", {{0.5f, 0.f}, {0, 210}, {860, 190}});
+    line.AddComponent<Picture>().color = {0, 0, 0, 0.35f};
+    line.AddComponent<RowLayout>().spacing = 10;
+    line.SetActive(false);
+    c.getChest_lineReward = &line;
+    // The slots lie on the strip's row but are children of the panel's slot row, so an
+    // empty strip still keeps the cards centred.
+    SceneObject& slots = Ui::Row(world, panel, "Slots", {{0.5f, 0.f}, {0, 210}, {860, 180}}, 10);
+    for (int i = 0; i < 7; ++i) {
+        SceneObject& slot = Ui::Node(world, slots, "Card" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {110, 170}});
+        Picture& back = slot.AddComponent<Picture>();
+        back.color = kCommon;
+        back.cornerRadius = 10;
+        Picture& hero = Ui::Image(world, slot, "Hero", {{0.5f, 0.5f}, {0, 14}, {96, 110}}, Color::Black(1));
+        Label& name = Ui::Text(world, slot, "Name", {{0.5f, 0.f}, {0, 18}, {108, 26}}, "", 16);
+        name.shrinkToFit = true;
+        SceneObject& cover = Ui::Node(world, slot, "Quest", {{0.5f, 0.5f}, {0, 0}, {110, 170}});
+        Picture& coverPicture = cover.AddComponent<Picture>();
+        coverPicture.color = kCover;
+        coverPicture.cornerRadius = 10;
+        Ui::OutlinedNumber(world, cover, "Mark", {{0.5f, 0.5f}, {0, 0}, {80, 80}}, "?", 56);
+        slot.transform.localScale = {0, 0, 0};
+        slot.SetActive(false);
+        c.getChest_hero.push_back(&slot);
+        c.getChest_back.push_back(&back);
+        c.getChest_heroClose.push_back(&hero);
+        c.getChest_heroQuest.push_back(&cover);
+        c.getChest_heroName.push_back(&name);
+    }
+    c.getChest_buttonContinue = &Ui::PrimaryButton(world, panel, "Continue", {{0.5f, 0.f}, {0, 60}, {220, 64}},
+                                                   "Continue", [p = &c] { p->CloseChest(); });
+    c.getChest_buttonContinue->SetActive(false);
+    c.chestOpenSnd = world.audio.Clip("Sounds/ChestOpen");
+    (void)menu;
+}
+
+void ShopChestWindow(World& world, SceneObject& menuNode, MainMenu& menu, Chests& c, Timers& t) {
+    SceneObject& window = Ui::Window(world, menuNode, "WindowShopChest", {640, 460}, "Chests");
+    SceneObject& panel = Ui::PanelOf(window);
+    c.windowShopChest = &window;
+    Ui::RewardIcon(world, panel, "Chest", {{0.5f, 1.f}, {0, -160}, {150, 120}}, Ui::Reward::chest);
+    Ui::SecondaryButton(world, panel, "Info", {{1.f, 1.f}, {-60, -110}, {64, 64}}, "?",
+                        [p = &c] { p->OpenChestInformation(0); });
+    SceneObject& buttons = Ui::Row(world, panel, "Buttons", {{0.5f, 0.f}, {0, 140}, {600, 64}});
+    auto* videos = menu.Part<RewardedVideos>();
+    VideoButton(world, buttons, {{0.5f, 0.5f}, {0, 0}, {240, 64}}, [videos] { if (videos) videos->AdChest(); }, menu,
+                &t.freeChestButton, &t.freeChestTime);
+    c.freeChestBtn = &Ui::PrimaryButton(world, buttons, "FreeChest", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Free chest",
+                                        [p = &c] { p->GetFreeChest(); });
+    c.freeChestBtn->SetActive(false);
+    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
+                        [p = &c] { p->CloseShopChest(); });
+
+    SceneObject& info = Ui::Window(world, menuNode, "WindowChestInformation", {560, 380}, "Chest");
+    c.windowChestInformation = &info;
+    static constexpr const char* kSources[4] = {"Free and video chest", "Roulette chest", "Seventh-day chest",
+                                                "Mission set chest"};
+    for (int k = 0; k < 4; ++k) {
+        const auto n = static_cast<std::size_t>(k);
+        const std::string text = std::string(kSources[k]) + "\n" + std::to_string(c.cardsFromChest_common[n]) +
+                                 " common, " + std::to_string(c.cardsFromChest_rare[n]) + " rare, " +
+                                 std::to_string(c.cardsFromChest_epic[n]) + " epic cards";
+        Label& l = Ui::Text(world, Ui::PanelOf(info), "Chest" + std::to_string(k), {{0.5f, 0.5f}, {0, 20}, {500, 120}},
+                            text, 24);
+        l.gameObject().SetActive(false);
+        c.chests.push_back(&l.gameObject());
+    }
+    Ui::SecondaryButton(world, Ui::PanelOf(info), "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
+                        [p = &c] { p->CloseChestInformation(); });
+}
+
+void VideoRewardWindow(World& world, SceneObject& menuNode, MainMenu& menu, const char* name, const char* title,
+                       Ui::Reward reward, std::function<void()> watch, std::function<void()> close,
+                       SceneObject*& window, SceneObject** panel, Label** time) {
+    SceneObject& w = Ui::Window(world, menuNode, name, {520, 400}, title);
+    window = &w;
+    SceneObject& p = Ui::PanelOf(w);
+    Ui::Amount(world, p, "Reward", {{0.5f, 1.f}, {0, -150}, {200, 70}}, reward, "+1");
+    VideoButton(world, p, {{0.5f, 0.f}, {0, 140}, {260, 64}}, std::move(watch), menu, panel, time);
+    Ui::SecondaryButton(world, p, "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close", std::move(close));
+}
+
+void MissionWindow(World& world, SceneObject& menuNode, Missions& m, Timers& t) {
+    SceneObject& window = Ui::Window(world, menuNode, "WindowMission", {760, 560}, "Missions");
+    SceneObject& panel = Ui::PanelOf(window);
+    m.windowMission = &window;
+    t.freeMissionTime = &Ui::Text(world, panel, "Time", {{1.f, 1.f}, {-110, -100}, {180, 30}}, "", 22);
+    static constexpr const char* kNames[9] = {"Gain gold",       "Gain crystals",    "Spend crystals",
+                                              "Spend gold",      "Level up heroes",  "Level up items",
+                                              "Spin the roulette", "Win battles",    "Raise item rarity"};
+    SceneObject& list = Ui::Node(world, panel, "List", {{0.5f, 1.f}, {0, -300}, {720, 360}});
+    StackShown& stack = list.AddComponent<StackShown>();
+    stack.top = 140;
+    stack.step = 70;
+    for (int k = 0; k < 9; ++k) {
+        SceneObject& entry = Ui::Node(world, list, "Mission" + std::to_string(k), {{0.5f, 0.5f}, {0, 0}, {700, 62}});
+        Picture& face = entry.AddComponent<Picture>();
+        face.color = {0.18f, 0.2f, 0.28f, 1};
+        face.cornerRadius = 10;
+        Ui::Text(world, entry, "Name", {{0.f, 0.5f}, {130, 12}, {240, 28}}, kNames[k], 20).align = TextAlign::left;
+        SceneObject& bar = Ui::Node(world, entry, "Bar", {{0.f, 0.5f}, {130, -14}, {240, 14}});
+        Slider& slider = bar.AddComponent<Slider>();
+        slider.interactable = false;
+        Label& text = Ui::Text(world, entry, "Progress", {{0.5f, 0.5f}, {90, 0}, {180, 28}}, "0 / 0", 20);
+        SceneObject& reached = Ui::Node(world, entry, "Reached", {{1.f, 0.5f}, {-90, 0}, {160, 54}});
+        Ui::Text(world, reached, "Mark", {{0.5f, 0.5f}, {0, 0}, {160, 30}}, "Done", 22, {0.5f, 1, 0.5f, 1});
+        reached.SetActive(false);
+        SceneObject& take = Ui::PrimaryButton(world, entry, "Take", {{1.f, 0.5f}, {-90, 0}, {150, 54}}, "Take",
+                                              [p = &m, k] { p->TakePartMission(k); });
+        take.SetActive(false);
+        entry.SetActive(false);
+        m.allMissions.push_back(&entry);
+        m.allMissionsCompleted.push_back(&reached);
+        m.allMissionsCompletedButton.push_back(&take);
+        m.allMissionsSlider.push_back(&slider);
+        m.allMissionsText.push_back(&text);
+    }
+    SceneObject& done = Ui::Node(world, panel, "SetReward", {{0.5f, 0.f}, {-200, 56}, {260, 50}});
+    Ui::RewardIcon(world, done, "Chest", {{0.f, 0.5f}, {30, 0}, {50, 44}}, Ui::Reward::chest);
+    Ui::Text(world, done, "Text", {{0.5f, 0.5f}, {30, 0}, {200, 30}}, "Set chest taken", 20);
+    done.SetActive(false);
+    m.checkMissionReward = &done;
+    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {120, 56}, {200, 64}}, "Close",
+                        [p = &m] { p->CloseMission(); });
+}
+
+}  // namespace
+
+void BuildEconomyWindows(World& world, SceneObject& menuNode, SceneObject& overlays, MainMenu& menu) {
+    Chests* chests = menu.Part<Chests>();
+    Missions* missions = menu.Part<Missions>();
+    RewardedVideos* videos = menu.Part<RewardedVideos>();
+    Timers* timers = menu.Part<Timers>();
+    if (!chests || !missions || !videos || !timers) return;
+
+    SceneObject& buttons = Ui::Node(world, menuNode, "EconomyButtons", {{0.5f, 0.5f}, {0, -260}, {1280, 80}});
+    buttons.AddComponent<RowLayout>().spacing = 24;
+    Ui::ButtonWith(world, buttons, "BtnChests", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Chests",
+                   [chests] { chests->OpenShopChest(); });
+    Ui::ButtonWith(world, buttons, "BtnFreeCrystal", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Crystals",
+                   [videos] { videos->OpenFreeCrystal(); });
+    Ui::ButtonWith(world, buttons, "BtnFreeRoulet", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Spins",
+                   [videos] { videos->OpenFreeRoulet(); });
+    if (menu.btnMissions)
+        if (auto* b = menu.btnMissions->GetComponent<Button>()) b->onClick = [missions] { missions->OpenMission(); };
+
+    ShopChestWindow(world, menuNode, menu, *chests, *timers);
+    VideoRewardWindow(world, menuNode, menu, "WindowFreeCrystal", "Free crystal", Ui::Reward::crystal,
+                      [videos] { videos->AdCrystal(); }, [videos] { videos->CloseFreeCrystal(); },
+                      videos->windowFreeCrystal, &timers->freeCrystalButton, &timers->freeCrystalTime);
+    VideoRewardWindow(world, menuNode, menu, "WindowFreeRoulet", "Free spin", Ui::Reward::spinToken,
+                      [videos] { videos->AdRoulet(); }, [videos] { videos->CloseFreeRoulet(); },
+                      videos->windowFreeRoulet, &timers->freeRouletButton, &timers->freeRouletTime);
+    MissionWindow(world, menuNode, *missions, *timers);
+    ChestWindow(world, overlays, menu, *chests);
+
+    if (!menu.windowNoInternet) {
+        SceneObject& none = Ui::Window(world, overlays, "WindowNoInternet", {520, 300}, "No connection");
+        Ui::Text(world, Ui::PanelOf(none), "Text", {{0.5f, 0.5f}, {0, 20}, {460, 80}},
+                 "Connect to the internet and try again.", 22);
+        Ui::SecondaryButton(world, Ui::PanelOf(none), "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
+                            [m = &menu, w = &none] { m->CloseWindow(w); });
+        menu.windowNoInternet = &none;
+    }
+}
+
+void ApplyChestContent(const RosterContent& roster, MainMenu& menu, ContentMessages& messages) {
+    Chests* c = menu.Part<Chests>();
+    if (!c) return;
+    const char* file = "content/roster.json";
+    auto pool = [&](const std::vector<std::string>& names, const char* field) {
+        std::vector<std::string> out;
+        for (const std::string& n : names) {
+            if (roster.Card(n))
+                out.push_back(n);
+            else
+                messages.Add(file, field, n, "is no hero of the roster; left out of the chests");
+        }
+        return out;
+    };
+    c->allCommonHeroes = pool(roster.allCommonHeroes, "allCommonHeroes");
+    c->allRareHeroes = pool(roster.allRareHeroes, "allRareHeroes");
+    c->allEpicHeroes = pool(roster.allEpicHeroes, "allEpicHeroes");
+    const std::size_t kinds = std::max({c->cardsFromChest_common.size(), c->cardsFromChest_rare.size(),
+                                        c->cardsFromChest_epic.size()});
+    c->cardsFromChest_common.resize(kinds);
+    c->cardsFromChest_rare.resize(kinds);
+    c->cardsFromChest_epic.resize(kinds);
+    for (std::size_t k = 0; k < kinds; ++k) {
+        const std::string kind = "chest kind " + std::to_string(k);
+        int* counts[3] = {&c->cardsFromChest_common[k], &c->cardsFromChest_rare[k], &c->cardsFromChest_epic[k]};
+        const std::vector<std::string>* pools[3] = {&c->allCommonHeroes, &c->allRareHeroes, &c->allEpicHeroes};
+        static constexpr const char* kRarity[3] = {"common", "rare", "epic"};
+        for (int r = 0; r < 3; ++r)
+            if (*counts[r] > 0 && pools[r]->empty()) {
+                messages.Add(file, kind, kRarity[r], "cards are drawn from an empty pool; none are given");
+                *counts[r] = 0;
+            }
+        const int total = *counts[0] + *counts[1] + *counts[2];
+        if (total > static_cast<int>(c->getChest_hero.size()) && !c->getChest_hero.empty()) {
+            messages.Add(file, kind, "cards", std::to_string(total) + " cards for " +
+                                                  std::to_string(c->getChest_hero.size()) +
+                                                  " card slots; the kind gives no cards");
+            *counts[0] = *counts[1] = *counts[2] = 0;
+        }
+    }
+}
+
+}  // namespace tf

@@ -21,7 +21,11 @@ ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t s
     WatchWindows();
 }
 
-ScriptGame::~ScriptGame() { world.log.SetSink(nullptr); }
+ScriptGame::~ScriptGame() {
+    // The clock keeps the time this game reached and stands until the next one starts.
+    services.doubles.clock.Follow(nullptr);
+    world.log.SetSink(nullptr);
+}
 
 void ScriptGame::WatchWindows() {
     auto watch = [this](const MemberRegistry& table, const std::string& prefix) {
@@ -55,6 +59,8 @@ void ScriptGame::ReportWindows() {
 }
 
 void ScriptGame::Begin() {
+    // The timer clock runs with the frames (and stands between games; "elapse" moves it).
+    services.doubles.clock.Follow(&world.time);
     InitialiseBattleScene(scene);
     ReportWindows();
     Frame();

@@ -187,9 +187,20 @@ private:
                     }
                 }
                 return "";
+            case StepKind::elapse:
+                // Time passes outside the game's frames: both clocks move.
+                services.doubles.clock.Advance(s.value.get<double>());
+                return "";
+            case StepKind::clockShift:
+                // The player moves the device clock: only the device clock follows.
+                deviceShift += s.value.get<double>();
+                services.doubles.clock.SetDeviceSkew(deviceShift);
+                return "";
         }
         return "";
     }
+
+    double deviceShift = 0;
 
     std::string SetOne(const std::string& name, const json& value) {
         ResolvedName r = game->Resolve(name);

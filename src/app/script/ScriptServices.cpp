@@ -93,6 +93,9 @@ ScriptServices::ScriptServices() {
     services.notifications = &notifications;
     services.prefs = &prefs;
     services.device = &device;
+    // Videos load and play through by themselves (the sponsor screen's order of events).
+    doubles.ads.autoLoad = true;
+    doubles.ads.autoPlay = true;
 }
 
 }  // namespace tf::script

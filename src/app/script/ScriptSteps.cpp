@@ -1,6 +1,8 @@
 #include "app/script/ScriptSteps.h"
 
 #include "app/script/ScriptGame.h"
+
+#include <cmath>
 #include "engine/Widgets.h"
 #include "profile/KeyCatalogue.h"
 
@@ -20,6 +22,7 @@ constexpr StepName_ kSteps[] = {
     {"wait", StepKind::wait},   {"frames", StepKind::frames}, {"until", StepKind::until},
     {"call", StepKind::call},   {"tap", StepKind::tap},       {"key", StepKind::key},
     {"read", StepKind::read},   {"field", StepKind::field},   {"label", StepKind::label},
+    {"elapse", StepKind::elapse}, {"clockShift", StepKind::clockShift},
 };
 
 const char* kEvents[] = {"usage", "statistics", "log",    "window", "notification", "sound",
@@ -72,7 +75,7 @@ private:
                 }
         }
         if (!found) return "no step name; a step is one of prefs, set, start, quit, background, foreground, wait, "
-                           "frames, until, call, tap, key, read, field, label";
+                           "frames, until, call, tap, key, read, field, label, elapse, clockShift";
         s.kind = found->kind;
         s.value = v.at(found->name);
         for (auto it = v.begin(); it != v.end(); ++it) {
@@ -119,6 +122,14 @@ private:
                 if (!s.value.is_number() || s.value.get<double>() < 0 || s.value.get<double>() > 86400 * 7)
                     return "\"wait\" takes seconds from 0 (at most a week)";
                 return NeedsGame("wait");
+            case StepKind::elapse:
+                if (!s.value.is_number() || s.value.get<double>() < 0 || s.value.get<double>() > 86400.0 * 400)
+                    return "\"elapse\" takes seconds from 0 (at most 400 days)";
+                return "";
+            case StepKind::clockShift:
+                if (!s.value.is_number() || std::abs(s.value.get<double>()) > 86400.0 * 400)
+                    return "\"clockShift\" takes seconds, forward or back (at most 400 days)";
+                return "";
             case StepKind::frames:
                 if (!IsInt(s.value) || s.value.get<int>() < 0) return "\"frames\" takes a whole number from 0";
                 return NeedsGame("frames");

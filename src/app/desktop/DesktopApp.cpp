@@ -25,6 +25,7 @@
 #include "engine/DisplayListBuilder.h"
 #include "engine/Layout.h"
 #include "engine/World.h"
+#include "menu/MainMenu.h"
 #include "platform/TestServices.h"
 #include "platform/native/DesktopDevice.h"
 #include "platform/native/NativeServices.h"
@@ -255,6 +256,11 @@ int DesktopApp::Play() {
                 const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
                 if (spent < 1.0 / fps) SDL_Delay(static_cast<Uint32>((1.0 / fps - spent) * 1000));
             }
+        }
+        // Quitting counts as going to the background: the waiting periods are stored.
+        if (built && game && game->menu) {
+            game->menu->OnPause(true);
+            services->prefs->Commit();
         }
     }
     world.audio.SetBackend(nullptr);

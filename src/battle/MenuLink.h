@@ -54,9 +54,6 @@ public:
     // Shows the cool-down panels over the result windows' video buttons while a free
     // double reward is waiting.
     virtual void OpenFreeDoubleReward() = 0;
-    // The result windows' video button: a rewarded video for the doubled reward (the menu
-    // calls back SetupDoubleReward once it has been watched).
-    virtual void TakeRewardAds() = 0;
     virtual void ClearMemory() = 0;
 
     // ---- rewards (scene data of the menu)

@@ -295,9 +295,9 @@ void ApplyChestContent(const RosterContent& roster, MainMenu& menu, ContentMessa
         }
         return out;
     };
-    c->allCommonHeroes = pool(roster.allCommonHeroes, "allCommonHeroes");
-    c->allRareHeroes = pool(roster.allRareHeroes, "allRareHeroes");
-    c->allEpicHeroes = pool(roster.allEpicHeroes, "allEpicHeroes");
+    menu.allCommonHeroes = pool(roster.allCommonHeroes, "allCommonHeroes");
+    menu.allRareHeroes = pool(roster.allRareHeroes, "allRareHeroes");
+    menu.allEpicHeroes = pool(roster.allEpicHeroes, "allEpicHeroes");
     const std::size_t kinds = std::max({c->cardsFromChest_common.size(), c->cardsFromChest_rare.size(),
                                         c->cardsFromChest_epic.size()});
     c->cardsFromChest_common.resize(kinds);
@@ -306,7 +306,7 @@ void ApplyChestContent(const RosterContent& roster, MainMenu& menu, ContentMessa
     for (std::size_t k = 0; k < kinds; ++k) {
         const std::string kind = "chest kind " + std::to_string(k);
         int* counts[3] = {&c->cardsFromChest_common[k], &c->cardsFromChest_rare[k], &c->cardsFromChest_epic[k]};
-        const std::vector<std::string>* pools[3] = {&c->allCommonHeroes, &c->allRareHeroes, &c->allEpicHeroes};
+        const std::vector<std::string>* pools[3] = {&menu.allCommonHeroes, &menu.allRareHeroes, &menu.allEpicHeroes};
         static constexpr const char* kRarity[3] = {"common", "rare", "epic"};
         for (int r = 0; r < 3; ++r)
             if (*counts[r] > 0 && pools[r]->empty()) {

@@ -50,9 +50,6 @@ void Chests::RegisterMembers(MemberRegistry& m) {
     m.Field("cardsFromChest_common", &cardsFromChest_common);
     m.Field("cardsFromChest_rare", &cardsFromChest_rare);
     m.Field("cardsFromChest_epic", &cardsFromChest_epic);
-    m.Field("allCommonHeroes", &allCommonHeroes);
-    m.Field("allRareHeroes", &allRareHeroes);
-    m.Field("allEpicHeroes", &allEpicHeroes);
     m.Field("windowChest", &windowChest);
     m.Field("getChest_chestsClose", &getChest_chestsClose);
     m.Field("getChest_chestsOpen", &getChest_chestsOpen);
@@ -88,7 +85,7 @@ void Chests::RegisterMembers(MemberRegistry& m) {
 }
 
 const std::vector<std::string>& Chests::Pool(int rarity) const {
-    return rarity == 0 ? allCommonHeroes : rarity == 1 ? allRareHeroes : allEpicHeroes;
+    return menu.HeroNames(rarity == 0 ? HeroPool::common : rarity == 1 ? HeroPool::rare : HeroPool::epic);
 }
 
 // ---- making a chest
@@ -156,7 +153,7 @@ void Chests::Display(const Drawn& chest) {
         if (tempHeroChest >= SlotCount()) break;
         Show(At(getChest_hero, tempHeroChest), true);
         if (Picture* p = At(getChest_back, tempHeroChest))
-            p->sprite = card.rarity == 0 ? rarityCommon : card.rarity == 1 ? rarityRare : rarityEpic;
+            p->sprite = menu.HeroFrame(card.rarity);
         if (Picture* p = At(getChest_heroClose, tempHeroChest))
             p->sprite = kPortraitPath[card.rarity] + card.name;
         if (Label* l = At(getChest_heroName, tempHeroChest)) l->text = card.name;

@@ -43,8 +43,8 @@ public:
     std::vector<int> cardsFromChest_common{2, 2, 3, 4};
     std::vector<int> cardsFromChest_rare{1, 1, 2, 2};
     std::vector<int> cardsFromChest_epic{0, 0, 1, 1};
-    std::vector<std::string> allCommonHeroes, allRareHeroes, allEpicHeroes;
-    std::string rarityCommon = "RarityCommon", rarityRare = "RarityRare", rarityEpic = "RarityEpic";  // frame sprites
+    // The pools (allCommonHeroes, allRareHeroes, allEpicHeroes) and the rarity frames
+    // (rarityCommon, rarityRare, rarityEpic) are the menu's: the battle's rewards share them.
 
     // ---- the chest window
     SceneObject* windowChest = nullptr;

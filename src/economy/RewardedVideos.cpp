@@ -23,8 +23,7 @@ void RewardedVideos::RegisterMembers(MemberRegistry& m) {
     m.Field("adsFreeCrystal", &adsFreeCrystal);
     m.Field("adsFreePig", &adsFreePig);
     m.Field("adsFreeRoulet", &adsFreeRoulet);
-    m.Field("adsFreeBattle", &adsFreeBattle);
-    m.Field("buttonsNoAds", &buttonsNoAds);
+        m.Field("buttonsNoAds", &buttonsNoAds);
     m.Field("windowFreeCrystal", &windowFreeCrystal);
     m.Field("windowFreeRoulet", &windowFreeRoulet);
     m.Computed("rewardedAdLoaded", MemberKind::boolean, [this] { return MemberValue(VideoLoaded()); });
@@ -48,7 +47,8 @@ void RewardedVideos::RegisterMembers(MemberRegistry& m) {
         StartRoutine(CheckAdsButtons());
         StartRoutine(CheckAds());
     });
-    menu.hooks.TakeRewardAds = [this] { TakeRewardAds(); };
+    menu.hooks.ShowBattleRewardVideo = [this] { ShowBattleRewardVideo(); };
+    menu.hooks.ClearVideoRewardFlags = [this] { ClearReward(); };
 }
 
 bool RewardedVideos::Online() const { return services().device && services().device->InternetReachable(); }
@@ -123,13 +123,13 @@ RewardedVideos::Purpose RewardedVideos::CurrentPurpose() const {
     if (adsFreeCrystal) return Purpose::crystal;
     if (adsFreePig) return Purpose::pig;
     if (adsFreeRoulet) return Purpose::roulet;
-    if (adsFreeBattle) return Purpose::battle;
+    if (menu.adsFreeBattle) return Purpose::battle;
     return Purpose::none;
 }
 
-void RewardedVideos::AskForVideo(Purpose purpose, WaitingPeriod* period, const char* operation, bool clickAlways) {
+void RewardedVideos::AskForVideo(Purpose purpose, WaitingPeriod* period, const char* operation, Click click) {
     const bool loaded = VideoLoaded();
-    if (clickAlways || loaded) ClickSound();
+    if (click == Click::always || (click == Click::whenLoaded && loaded)) ClickSound();
     Timers* timers = menu.Part<Timers>();
     if (period && timers && timers->periods.IsRunning(*period)) {
         // The cool-down panel covers the button while the period runs.
@@ -148,35 +148,35 @@ void RewardedVideos::AskForVideo(Purpose purpose, WaitingPeriod* period, const c
         case Purpose::crystal: adsFreeCrystal = true; break;
         case Purpose::pig: adsFreePig = true; break;
         case Purpose::roulet: adsFreeRoulet = true; break;
-        case Purpose::battle: adsFreeBattle = true; break;
+        case Purpose::battle: menu.adsFreeBattle = true; break;
         case Purpose::none: break;
     }
 }
 
 void RewardedVideos::AdChest() {
     Timers* t = menu.Part<Timers>();
-    AskForVideo(Purpose::chest, t ? &t->chest : nullptr, "AdChest", true);
+    AskForVideo(Purpose::chest, t ? &t->chest : nullptr, "AdChest", Click::always);
 }
 
 void RewardedVideos::AdCrystal() {
     Timers* t = menu.Part<Timers>();
-    AskForVideo(Purpose::crystal, t ? &t->crystal : nullptr, "AdCrystal", true);
+    AskForVideo(Purpose::crystal, t ? &t->crystal : nullptr, "AdCrystal", Click::always);
 }
 
 void RewardedVideos::AdRoulet() {
     Timers* t = menu.Part<Timers>();
-    AskForVideo(Purpose::roulet, t ? &t->roulet : nullptr, "AdRoulet", true);
+    AskForVideo(Purpose::roulet, t ? &t->roulet : nullptr, "AdRoulet", Click::always);
 }
 
-void RewardedVideos::TakeFromPigX2() { AskForVideo(Purpose::pig, nullptr, "TakeFromPigX2", true); }
+void RewardedVideos::TakeFromPigX2() { AskForVideo(Purpose::pig, nullptr, "TakeFromPigX2", Click::always); }
 
-void RewardedVideos::TakeRewardAds() {
+void RewardedVideos::ShowBattleRewardVideo() {
     Timers* t = menu.Part<Timers>();
-    AskForVideo(Purpose::battle, t ? &t->doubleReward : nullptr, "TakeRewardAds", false);
+    AskForVideo(Purpose::battle, t ? &t->doubleReward : nullptr, "TakeRewardAds", Click::never);
 }
 
 void RewardedVideos::ClearReward() {
-    adsFreeChest = adsFreeCrystal = adsFreePig = adsFreeRoulet = adsFreeBattle = false;
+    adsFreeChest = adsFreeCrystal = adsFreePig = adsFreeRoulet = menu.adsFreeBattle = false;
 }
 
 // ---- the reward

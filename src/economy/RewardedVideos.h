@@ -33,8 +33,8 @@ public:
     void AdCrystal();
     void AdRoulet();
     void TakeFromPigX2();
-    // The battle's doubled reward (the result windows' video button).
-    void TakeRewardAds();
+    // The battle's doubled reward: the battle's TakeRewardAds has played the click.
+    void ShowBattleRewardVideo();
     void ClearReward();
     Routine GetAdReward(Purpose purpose, int request);
 
@@ -44,7 +44,8 @@ public:
     void CloseFreeRoulet();
 
     // The purpose of the video on show; at most one is set.
-    bool adsFreeChest = false, adsFreeCrystal = false, adsFreePig = false, adsFreeRoulet = false, adsFreeBattle = false;
+    // (adsFreeBattle is the menu's: the battle reads it.)
+    bool adsFreeChest = false, adsFreeCrystal = false, adsFreePig = false, adsFreeRoulet = false;
     std::vector<SceneObject*> buttonsNoAds;  // cover every video button while no video is there
     SceneObject* windowFreeCrystal = nullptr;
     SceneObject* windowFreeRoulet = nullptr;
@@ -54,7 +55,8 @@ public:
 
 private:
     // Shows a video for `purpose` unless its period runs or none is loaded.
-    void AskForVideo(Purpose purpose, WaitingPeriod* period, const char* operation, bool clickAlways);
+    enum class Click { always, whenLoaded, never };
+    void AskForVideo(Purpose purpose, WaitingPeriod* period, const char* operation, Click click);
     Purpose CurrentPurpose() const;
     bool Online() const;
     void SendChestNotification();

@@ -235,10 +235,6 @@ void MainMenu::OpenFreeDoubleReward() {
     // The double-reward countdown is restarted by the waiting periods, once they exist.
 }
 
-void MainMenu::TakeRewardAds() {
-    if (hooks.TakeRewardAds) hooks.TakeRewardAds();
-}
-
 void MainMenu::OpenHeroes() {
     if (hooks.OpenHeroes) hooks.OpenHeroes();
 }

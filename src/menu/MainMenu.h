@@ -84,7 +84,6 @@ public:
     void NewValueMissions(int countMission, int valueMission) override;
     void CreateChest(int chest);
     void OpenFreeDoubleReward() override;
-    void TakeRewardAds() override;
     void OpenHeroes() override;
     // Writes the two prison counters from LevelPrison and levelPrison.
     void SetupPrisonCounters() override;

@@ -48,6 +48,10 @@ Color MainMenu::ItemColour(int rarity) const {
 }
 
 void MainMenu::ShowBattleRewardVideo() {
+    if (hooks.ShowBattleRewardVideo) {
+        hooks.ShowBattleRewardVideo();
+        return;
+    }
     if (hooks.ClearVideoRewardFlags) hooks.ClearVideoRewardFlags();
     if (services && services->ads) services->ads->Show();
     adsFreeBattle = true;

@@ -30,12 +30,12 @@ TEST_F(ChestsTest, EmptyChestShowsAnEmptyStripAndRaisesNothing) {
 TEST_F(ChestsTest, ADuplicateDrawRaisesTheHeroTwiceAndTheOpeningRevealsEveryCard) {
     scene.menu->nextRandom.Script({1, 1, 0});
     chests->CreateChest(0, 2, 1, 0);
-    const std::string twice = chests->allCommonHeroes[1];
+    const std::string twice = scene.menu->allCommonHeroes[1];
     EXPECT_EQ(Level(twice), 2);
-    EXPECT_EQ(Level(chests->allRareHeroes[0]), 1);
+    EXPECT_EQ(Level(scene.menu->allRareHeroes[0]), 1);
     EXPECT_EQ(chests->getChest_heroName[0]->text, twice);
     EXPECT_EQ(chests->getChest_heroName[1]->text, twice);
-    EXPECT_EQ(chests->getChest_heroClose[2]->sprite, "StaticSprites/2_Rare/" + chests->allRareHeroes[0]);
+    EXPECT_EQ(chests->getChest_heroClose[2]->sprite, "StaticSprites/2_Rare/" + scene.menu->allRareHeroes[0]);
     EXPECT_EQ(ShownSlots(), 3);
 
     chests->OpenChest();
@@ -56,13 +56,13 @@ TEST_F(ChestsTest, AChestMadeDuringAnOpeningIsSavedAtOnceAndShownAfterIt) {
     chests->OpenChest();
     Seconds(1);
     chests->CreateChest(3, 0, 1, 0);
-    EXPECT_EQ(Level(chests->allRareHeroes[0]), 1);  // saved at once
+    EXPECT_EQ(Level(scene.menu->allRareHeroes[0]), 1);  // saved at once
     EXPECT_EQ(chests->tempChest, 1);
     chests->CloseChest();  // cancels the opening; the waiting chest comes up closed
     EXPECT_EQ(chests->state, Chests::State::closed);
     EXPECT_EQ(chests->tempChest, 3);
     EXPECT_TRUE(chests->getChest_chestsClose[3]->activeSelf());
-    EXPECT_EQ(chests->getChest_heroName[0]->text, chests->allRareHeroes[0]);
+    EXPECT_EQ(chests->getChest_heroName[0]->text, scene.menu->allRareHeroes[0]);
     Seconds(8);
     EXPECT_FALSE(chests->getChest_buttonContinue->activeSelf());  // the old opening is gone
     chests->CloseChest();

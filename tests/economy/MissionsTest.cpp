@@ -69,7 +69,7 @@ TEST_F(MissionsTest, TheFifthTakeGivesOneChestAndTheNextSetCanTakeTheSameKind) {
     int levels = 0;
     for (int k = 0; k < 5; ++k) missions->TakePartMission(k);
     missions->TakePartMission(4);  // taken already: refused
-    for (const auto& n : chests->allCommonHeroes) levels += Get(SaveKeys::HeroLvl(n));
+    for (const auto& n : scene.menu->allCommonHeroes) levels += Get(SaveKeys::HeroLvl(n));
     EXPECT_EQ(levels, 4);  // the set chest, kind 3: four common cards
     EXPECT_EQ(Get(SaveKeys::MissionReward), 1);
     EXPECT_TRUE(missions->checkMissionReward->activeSelf());

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "platform/native/SqlitePreferenceStore.h"
@@ -61,7 +62,8 @@ std::vector<Saved> VeteranProfile(const std::vector<std::string>& heroes, int le
 }
 
 std::string WriteProfile(const std::string& name, const std::vector<Saved>& values) {
-    const std::string path = ::testing::TempDir() + "tenfold-" + name + ".db";
+    // One file per test process: runs side by side (another checkout's tests) never share a profile.
+    const std::string path = ::testing::TempDir() + "tenfold-" + name + "-" + std::to_string(getpid()) + ".db";
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
     Log log;
     log.SetQuiet(true);

@@ -4,6 +4,7 @@
 #include "content/IconLooks.h"
 #include "content/ui/ItemFrames.h"
 #include "content/ItemIcons.h"
+#include "content/looks/CreatureDrawing.h"
 #include "content/ui/HeroBadges.h"
 #include "content/ui/RewardIcons.h"
 #include "engine/SceneObject.h"
@@ -59,6 +60,7 @@ DrawOptions GameDrawOptions() {
             }
         return true;
     };
+    o.figure = DrawCreature;
     o.picture = [](std::string_view sprite, Vec2 center, Vec2 size, Color color, float time, DisplayList& out) {
         return DrawBackgroundPicture(sprite, center, size, color, time, out) ||
                DrawItemPicture(sprite, center, size, color, time, out) ||

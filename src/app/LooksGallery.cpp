@@ -45,7 +45,8 @@ void Caption(World& world, Vec2 at, const std::string& text, float size, float w
     label.minFontSize = size * 1.2f;
 }
 
-HeroLogic& Figure(World& world, const char* body, int faction, int trim, Vec2 at, const char* state, bool left = false) {
+HeroLogic& Figure(World& world, const char* body, int faction, int trim, Vec2 at, const char* state, bool left = false,
+                  const UnitLooks* looks = nullptr) {
     UnitTemplateSpec recipe;
     recipe.name = std::string(body) + std::to_string(faction) + std::to_string(trim);
     recipe.looks.body = std::string(body) == "archer" ? UnitLooks::Body::archer
@@ -60,6 +61,7 @@ HeroLogic& Figure(World& world, const char* body, int faction, int trim, Vec2 at
     recipe.looks.secondary = {0.3f, 0.22f, 0.16f, 1};
     if (recipe.looks.body == UnitLooks::Body::wizard) recipe.looks.weapon = {0.5f, 0.8f, 1.f, 1};
     recipe.looks.rarityTrim = trim;
+    if (looks) recipe.looks = *looks;
     UnitTemplateResult r = BuildUnitTemplate(world, recipe);
     SceneObject& o = world.Instantiate(*r.templ, {at.x, at.y, 0}, {0, 0, 0});
     o.transform.localScale = {kScale, kScale, kScale};
@@ -136,10 +138,45 @@ void EffectsPage(World& world) {
     }
 }
 
-// Pages 3 on: the field of each mode and variant.
+// Page 3: every creature in its idle, walk, strike, hurt and death poses, with a man for size.
+void CreaturesPage(World& world) {
+    GalleryCamera(world, {6.5f, 3.6f}, 4.2f);
+    struct Kind {
+        const char* name;
+        const char* skin;
+        const char* primary;
+        const char* secondary;
+    };
+    const Kind kinds[] = {{"rat", "#8A7A6A", "#5A4A3A", "#3A2A1A"},       {"wolf", "#7A7A80", "#4A4A50", "#2A2A2A"},
+                          {"spider", "#3A2A3A", "#1A1A1A", "#6A2A6A"},    {"drake", "#8A3A2A", "#3A1A14", "#E0A030"},
+                          {"gargoyle", "#8A8A90", "#5A5A60", "#3A3A40"},  {"elemental", "#FF8A30", "#C24A10", "#FFD060"},
+                          {"ghost", "#D0D8E8", "#8A90A8", "#5A6078"},     {"troll", "#6A8A7A", "#4A4A3A", "#2A3A2A"},
+                          {"giant", "#A8C8E0", "#5A7A9A", "#2A3A5A"}};
+    auto colour = [](const char* hex) {
+        const unsigned v = static_cast<unsigned>(std::stoul(hex + 1, nullptr, 16));
+        return Color{((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1};
+    };
+    const char* states[5] = {AnimState::idle, AnimState::walking, AnimState::slashing, AnimState::hurt, AnimState::dying};
+    for (int k = 0; k < 9; ++k) {
+        UnitLooks looks;
+        looks.creature = kinds[k].name;
+        looks.skin = colour(kinds[k].skin);
+        looks.primary = colour(kinds[k].primary);
+        looks.secondary = colour(kinds[k].secondary);
+        looks.weapon = {0.9f, 0.9f, 0.8f, 1};
+        const float x = 0.7f + k * 1.45f;
+        for (int s = 0; s < 5; ++s)
+            Figure(world, "warrior", 0, 0, {x, 6.0f - s * 1.35f}, states[s], false, &looks).transform().localScale =
+                {0.4f, 0.4f, 0.4f};
+        Caption(world, {x, 7.25f}, kinds[k].name, 12, 1.45f);
+    }
+    Figure(world, "warrior", 0, 0, {13.4f, 6.0f}, AnimState::idle).transform().localScale = {0.4f, 0.4f, 0.4f};
+}
+
+// Pages 4 on: the field of each mode and variant.
 void FieldPage(World& world, int page) {
     GalleryCamera(world, {30, 6}, 6);
-    int index = page - 3;
+    int index = page - 4;
     BackgroundName::Mode mode = BackgroundName::Mode::level;
     if (index >= kLevelBackgrounds) {
         index -= kLevelBackgrounds;
@@ -164,12 +201,12 @@ void FieldPage(World& world, int page) {
 
 }  // namespace
 
-int LooksGalleryPages() { return 3 + kLevelBackgrounds + kArenaBackgrounds + kPrisonBackgrounds; }
+int LooksGalleryPages() { return 4 + kLevelBackgrounds + kArenaBackgrounds + kPrisonBackgrounds; }
 
 std::string LooksGalleryContents() {
-    const int level = 3, arena = level + kLevelBackgrounds, prison = arena + kArenaBackgrounds;
+    const int level = 4, arena = level + kLevelBackgrounds, prison = arena + kArenaBackgrounds;
     auto range = [](int first, int count) { return std::to_string(first) + "-" + std::to_string(first + count - 1); };
-    return "0 figures, 1 conditions, 2 effects, " + range(level, kLevelBackgrounds) + " campaign fields, " +
+    return "0 figures, 1 conditions, 2 effects, 3 creatures, " + range(level, kLevelBackgrounds) + " campaign fields, " +
            range(arena, kArenaBackgrounds) + " arena fields, " + range(prison, kPrisonBackgrounds) + " prison fields";
 }
 
@@ -178,6 +215,7 @@ void BuildLooksGallery(World& world, int page) {
     if (page <= 0) FiguresPage(world);
     else if (page == 1) MarksPage(world);
     else if (page == 2) EffectsPage(world);
+    else if (page == 3) CreaturesPage(world);
     else FieldPage(world, page);
 }
 

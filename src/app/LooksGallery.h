@@ -7,7 +7,7 @@ class World;
 
 // A page of every look the game draws, for looking at them side by side (`--gallery N`):
 // 0 figures (bodies, factions, rarities, animation states), 1 the conditions figures
-// show, 2 the ability effects, then the fields of every mode and variant
+// show, 2 the ability effects, 3 the creatures, then the fields of every mode and variant
 // (LooksGalleryContents lists them).
 void BuildLooksGallery(World& world, int page);
 int LooksGalleryPages();

@@ -7,6 +7,7 @@
 
 #include "content/FieldJson.h"
 #include "content/FieldRanges.h"
+#include "content/looks/CreatureDrawing.h"
 #include "platform/JsonText.h"
 #include "content/JsonEntry.h"
 #include "units/UnitKinds.h"
@@ -72,7 +73,12 @@ void ReadLooks(JsonEntry& unit, UnitTemplateSpec& recipe) {
     entry.Color("secondary", recipe.looks.secondary);
     entry.Color("weapon", recipe.looks.weapon);
     entry.Int("rarityTrim", recipe.looks.rarityTrim, 0, 2);
-    entry.RejectUnknown({"body", "skin", "primary", "secondary", "weapon", "rarityTrim"});
+    std::string creature;
+    if (entry.Text("creature", creature)) {
+        if (IsCreature(creature)) recipe.looks.creature = creature;
+        else entry.Problem("creature", "\"" + creature + "\" is not one of " + CreatureNames());
+    }
+    entry.RejectUnknown({"body", "skin", "primary", "secondary", "weapon", "rarityTrim", "creature"});
 }
 
 void ReadUnit(const Json& item, std::size_t index, std::string_view file, const char* listKey,

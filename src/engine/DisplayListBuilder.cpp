@@ -73,7 +73,9 @@ struct Builder {
                 const auto& rig = static_cast<const SpriteRig&>(*t.drawable);
                 RigColors colors;
                 if (!options.rigColors || !options.rigColors(*t.object, colors)) colors = DefaultRigColors(rig.look);
-                DrawRig(rig, t.object->GetComponent<Animator>(), colors, t.toWorld, view, out);
+                const Animator* animator = t.object->GetComponent<Animator>();
+                if (!options.figure || !options.figure(rig, animator, colors, t.toWorld, view, out))
+                    DrawRig(rig, animator, colors, t.toWorld, view, out);
             } else {
                 DrawWorldSprite(static_cast<const SpriteRenderer&>(*t.drawable), t.toWorld, view, out);
             }

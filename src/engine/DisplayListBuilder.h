@@ -19,6 +19,11 @@ struct DrawOptions {
     // anything that moves; false leaves it to be an image.
     std::function<bool(std::string_view sprite, Vec2 center, Vec2 size, Color color, float time, DisplayList& out)>
         picture;
+    // Draws a figure itself (a creature the game paints in content); false leaves it to
+    // DrawRig. Gets what DrawRig gets, colours already filled in.
+    std::function<bool(const SpriteRig& rig, const Animator* animator, const RigColors& colors, const Mat4& toWorld,
+                       const WorldView& view, DisplayList& out)>
+        figure;
 };
 
 // Turns the shown scene into this frame's display list, back to front:

@@ -612,7 +612,12 @@ RigColors DefaultRigColors(std::string_view look) {
 
 void DrawRig(const SpriteRig& rig, const Animator* animator, const RigColors& colors, const Mat4& toWorld,
              const WorldView& view, DisplayList& out) {
-    const Body body = BodyOf(rig.look);
+    DrawRigAs(rig.look, rig, animator, colors, toWorld, view, out);
+}
+
+void DrawRigAs(std::string_view look, const SpriteRig& rig, const Animator* animator, const RigColors& colors,
+               const Mat4& toWorld, const WorldView& view, DisplayList& out) {
+    const Body body = BodyOf(look);
     Pen pen{toWorld, view, out};
     pen.flip = rig.flipX ? -1.f : 1.f;
     pen.tint = rig.material.color;

@@ -73,6 +73,9 @@ inline constexpr int kMaxShapePoints = 40;
 // drawn in the figure's hand, in that sprite's colour.
 void DrawRig(const SpriteRig& rig, const Animator* animator, const RigColors& colors, const Mat4& toWorld,
              const WorldView& view, DisplayList& out);
+// The same with the figure of another body ("warrior", "archer", "wizard") than rig.look.
+void DrawRigAs(std::string_view body, const SpriteRig& rig, const Animator* animator, const RigColors& colors,
+               const Mat4& toWorld, const WorldView& view, DisplayList& out);
 
 // A world sprite. Drawn as shapes: "shadow", "selection", "cell", "arrow", "magic_bolt",
 // the effect shapes ("fx_..." in engine/RigSprites.cpp), the weapons "weapon_warrior",

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing helpers shared by the figure and sprite drawing (engine/RigDrawing.cpp,
-// engine/RigSprites.cpp); not for other users.
+// engine/RigSprites.cpp) and the creatures painted in content (content/looks/).
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>

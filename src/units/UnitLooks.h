@@ -15,6 +15,10 @@ struct UnitLooks {
     Color secondary{0.35f, 0.25f, 0.2f, 1};  // trim, belt, boots
     Color weapon{0.8f, 0.8f, 0.85f, 1};
     int rarityTrim = 0;  // 0 common, 1 rare, 2 epic: how much gold trim the figure wears
+    // A creature drawn instead of the body's figure ("rat", "wolf", "spider", "drake",
+    // "gargoyle", "elemental", "ghost", "troll", "giant"; content/looks/CreatureDrawing.h);
+    // empty: a figure of the body. The body still says how the unit fights.
+    std::string creature{};
 };
 
 const char* BodyName(UnitLooks::Body body);  // "archer", "warrior", "wizard"

@@ -67,7 +67,7 @@ void BuildParts(World& world, SceneObject& root, const UnitTemplateSpec& recipe)
     body.transform.localScale = {kFigureScale, kFigureScale, kFigureScale};
     body.AddComponent<Animator>();
     auto& rig = body.AddComponent<SpriteRig>();
-    rig.look = BodyName(recipe.looks.body);
+    rig.look = recipe.looks.creature.empty() ? BodyName(recipe.looks.body) : recipe.looks.creature;
     rig.material.shader = "Hurt";
     body.AddComponent<UnitLook>().looks = recipe.looks;
     SceneObject& weapon = Part(world, body, "Weapon", {0.4f, 0.8f, -0.1f});

@@ -108,16 +108,23 @@ struct Song {
     int chords[8][3];
     int bass[8];
     bool battle;
+    float Seconds() const { return 60.f / bpm * 4 * bars; }
 };
 
-std::vector<float> Music(const Song& song, int rate, unsigned variant) {
+constexpr Song kMenuSong{84, 8, {{3, 7, 10}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {3, 7, 10}, {-4, 0, 3}, {-2, 2, 5}, {-2, 2, 5}},
+                         {3, 0, -4, -2, 3, -4, -2, -2}, false};
+constexpr Song kBattleSong{132, 16, {{0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {-5, -2, 2}, {0, 3, 7}, {-4, 0, 3}, {-7, -4, 0}, {-5, -1, 2}},
+                           {0, -4, -2, -5, 0, -4, -7, -5}, true};
+
+std::vector<float> Music(const Song& song, int rate, unsigned variant, const std::atomic<bool>* cancel) {
     const float beat = 60.f / song.bpm, bar = beat * 4;
-    Mix m(rate, bar * song.bars);
+    Mix m(rate, song.Seconds());
     m.wrap = true;
     const uint32_t seed = 0x51ED + variant * 977;
     // A melody from the chord tones, the same every time.
     Noise pick{seed};
     for (int b = 0; b < song.bars; ++b) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) return {};
         const int* ch = song.chords[b % 8];
         const float t0 = b * bar;
         // Pad
@@ -159,37 +166,71 @@ std::vector<float> Music(const Song& song, int rate, unsigned variant) {
 
 }  // namespace
 
-std::vector<float> SynthesizeClip(SoundKind kind, int rate, unsigned variant) {
+float ClipSeconds(SoundKind kind) {
+    switch (kind) {
+        case SoundKind::click: return 0.05f;
+        case SoundKind::windowOpen: return 0.35f;
+        case SoundKind::windowClose: return 0.3f;
+        case SoundKind::reward: return 0.7f;
+        case SoundKind::battleStart: return 1.2f;
+        case SoundKind::win: return 1.8f;
+        case SoundKind::lose: return 1.6f;
+        case SoundKind::blade: return 0.3f;
+        case SoundKind::heavy: return 0.4f;
+        case SoundKind::bow: return 0.4f;
+        case SoundKind::magicShot: return 0.45f;
+        case SoundKind::cast: return 0.8f;
+        case SoundKind::heal: return 1.0f;
+        case SoundKind::shield: return 0.8f;
+        case SoundKind::frost: return 0.8f;
+        case SoundKind::fire: return 0.9f;
+        case SoundKind::thunder: return 1.3f;
+        case SoundKind::summon: return 1.2f;
+        case SoundKind::menuMusic: return kMenuSong.Seconds();
+        case SoundKind::battleMusic: return kBattleSong.Seconds();
+    }
+    return 0;
+}
+
+std::size_t ClipSampleCount(SoundKind kind, int rate) { return static_cast<std::size_t>(ClipSeconds(kind) * rate); }
+
+unsigned ClipVariant(std::string_view name) {
+    unsigned variant = 0;
+    for (char c : name) variant = variant * 31u + static_cast<unsigned char>(c);
+    return variant;
+}
+
+std::vector<float> SynthesizeClip(SoundKind kind, int rate, unsigned variant, const std::atomic<bool>* cancel) {
     const float detune = 1.f + 0.04f * static_cast<float>(variant % 5) - 0.08f;
     const uint32_t seed = 0x9E37u + variant * 7919u;
     switch (kind) {
         case SoundKind::click: {
-            Mix m(rate, 0.05f);
+            Mix m(rate, ClipSeconds(kind));
             m.Tone(0, 0.05f, 1800, 0.6f, {1, 0.2f}, 0.0005f, 120);
             m.Hiss(0, 0.015f, 0.2f, 0.8f, 0.8f, 0.0005f, 200, seed);
             return m.Done(0.5f);
         }
         case SoundKind::windowOpen: {
-            Mix m(rate, 0.35f);
+            Mix m(rate, ClipSeconds(kind));
             m.Hiss(0, 0.35f, 0.6f, 0.02f, 0.3f, 0.12f, 4, seed);
             m.Tone(0.02f, 0.3f, 420, 0.25f, {1, 0.3f}, 0.08f, 5, 1.8f);
             return m.Done(0.55f);
         }
         case SoundKind::windowClose: {
-            Mix m(rate, 0.3f);
+            Mix m(rate, ClipSeconds(kind));
             m.Hiss(0, 0.3f, 0.6f, 0.3f, 0.02f, 0.02f, 6, seed);
             m.Tone(0, 0.26f, 700, 0.22f, {1, 0.3f}, 0.01f, 8, -1.6f);
             return m.Done(0.5f);
         }
         case SoundKind::reward: {
-            Mix m(rate, 0.7f);
+            Mix m(rate, ClipSeconds(kind));
             for (int i = 0; i < 3; ++i)
                 m.Tone(0.07f * i, 0.5f, Note(15.f + 4 * i) * 2, 0.3f, {1, 0, 0.4f, 0, 0.15f}, 0.002f, 7);
             m.Hiss(0, 0.5f, 0.08f, 0.9f, 0.9f, 0.01f, 8, seed, true);
             return m.Done(0.7f);
         }
         case SoundKind::battleStart: {
-            Mix m(rate, 1.2f);
+            Mix m(rate, ClipSeconds(kind));
             m.Tone(0, 1.1f, 220, 0.3f, {1, 0.7f, 0.5f, 0.35f, 0.2f}, 0.06f, 1.6f, 0, 0.006f);
             m.Tone(0.05f, 1.05f, 330, 0.22f, {1, 0.6f, 0.4f, 0.25f}, 0.08f, 1.6f, 0, 0.006f);
             m.Kick(0, 0.6f);
@@ -197,7 +238,7 @@ std::vector<float> SynthesizeClip(SoundKind kind, int rate, unsigned variant) {
             return m.Done(0.8f);
         }
         case SoundKind::win: {
-            Mix m(rate, 1.8f);
+            Mix m(rate, ClipSeconds(kind));
             const int notes[] = {3, 7, 10, 15};
             for (int i = 0; i < 4; ++i)
                 m.Tone(0.14f * i, i == 3 ? 1.4f : 0.5f, Note(static_cast<float>(notes[i])), 0.28f, {1, 0, 0.35f, 0, 0.15f}, 0.005f,
@@ -206,7 +247,7 @@ std::vector<float> SynthesizeClip(SoundKind kind, int rate, unsigned variant) {
             return m.Done(0.8f);
         }
         case SoundKind::lose: {
-            Mix m(rate, 1.6f);
+            Mix m(rate, ClipSeconds(kind));
             const int notes[] = {-2, -5, -9};
             for (int i = 0; i < 3; ++i)
                 m.Tone(0.32f * i, i == 2 ? 1.0f : 0.45f, Note(static_cast<float>(notes[i])), 0.3f, {1, 0.5f, 0.15f}, 0.02f,
@@ -214,51 +255,51 @@ std::vector<float> SynthesizeClip(SoundKind kind, int rate, unsigned variant) {
             return m.Done(0.7f);
         }
         case SoundKind::blade: {
-            Mix m(rate, 0.3f);
+            Mix m(rate, ClipSeconds(kind));
             m.Hiss(0, 0.12f, 0.5f, 0.05f, 0.6f, 0.02f, 20, seed, true);
             for (float f : {2100.f, 3270.f, 4710.f}) m.Tone(0.05f, 0.25f, f * detune, 0.12f, {1}, 0.001f, 22);
             m.Tone(0.05f, 0.12f, 160 * detune, 0.35f, {1}, 0.001f, 30, -1.5f);
             return m.Done(0.75f);
         }
         case SoundKind::heavy: {
-            Mix m(rate, 0.4f);
+            Mix m(rate, ClipSeconds(kind));
             m.Tone(0, 0.35f, 95 * detune, 0.7f, {1, 0.3f}, 0.002f, 10, -1.2f);
             m.Hiss(0, 0.2f, 0.5f, 0.3f, 0.05f, 0.001f, 18, seed);
             return m.Done(0.85f);
         }
         case SoundKind::bow: {
-            Mix m(rate, 0.4f);
+            Mix m(rate, ClipSeconds(kind));
             m.Pluck(0, 0.3f, 190 * detune, 0.6f, seed, 0.99f);
             m.Hiss(0.02f, 0.3f, 0.35f, 0.05f, 0.25f, 0.03f, 9, seed + 1);
             return m.Done(0.7f);
         }
         case SoundKind::magicShot: {
-            Mix m(rate, 0.45f);
+            Mix m(rate, ClipSeconds(kind));
             m.Tone(0, 0.4f, 1250 * detune, 0.4f, {1, 0.3f}, 0.005f, 7, -1.6f, 0.03f);
             m.Hiss(0, 0.35f, 0.2f, 0.2f, 0.05f, 0.01f, 8, seed);
             return m.Done(0.65f);
         }
         case SoundKind::cast: {
-            Mix m(rate, 0.8f);
+            Mix m(rate, ClipSeconds(kind));
             for (int i = 0; i < 4; ++i)
                 m.Tone(0.06f * i, 0.6f, Note(3.f + 5 * i) * detune, 0.18f, {1, 0.2f}, 0.05f, 4, 0.5f, 0.01f);
             m.Hiss(0, 0.7f, 0.12f, 0.5f, 0.9f, 0.2f, 3, seed, true);
             return m.Done(0.65f);
         }
         case SoundKind::heal: {
-            Mix m(rate, 1.0f);
+            Mix m(rate, ClipSeconds(kind));
             for (int i = 0; i < 3; ++i) m.Tone(0.09f * i, 0.85f, Note(27.f + 4 * i), 0.2f, {1, 0, 0.25f}, 0.01f, 3.5f);
             m.Hiss(0, 0.8f, 0.06f, 0.95f, 0.95f, 0.2f, 3, seed, true);
             return m.Done(0.6f);
         }
         case SoundKind::shield: {
-            Mix m(rate, 0.8f);
+            Mix m(rate, ClipSeconds(kind));
             m.Tone(0, 0.7f, 880 * detune, 0.3f, {1, 0, 0.5f, 0, 0.3f}, 0.002f, 5);
             m.Tone(0, 0.7f, 110, 0.25f, {1, 0.4f}, 0.05f, 3);
             return m.Done(0.65f);
         }
         case SoundKind::frost: {
-            Mix m(rate, 0.8f);
+            Mix m(rate, ClipSeconds(kind));
             Noise n{seed};
             for (int i = 0; i < 9; ++i)
                 m.Tone(0.06f * i + 0.02f * n.Next(), 0.25f, 2400 + 1400 * (0.5f + 0.5f * n.Next()), 0.12f, {1}, 0.001f, 16);
@@ -266,36 +307,30 @@ std::vector<float> SynthesizeClip(SoundKind kind, int rate, unsigned variant) {
             return m.Done(0.6f);
         }
         case SoundKind::fire: {
-            Mix m(rate, 0.9f);
+            Mix m(rate, ClipSeconds(kind));
             m.Hiss(0, 0.85f, 0.7f, 0.03f, 0.12f, 0.1f, 3, seed);
             Noise n{seed + 3};
             for (int i = 0; i < 12; ++i) m.Hiss(0.07f * i + 0.03f * n.Next(), 0.02f, 0.3f, 0.7f, 0.7f, 0.001f, 100, seed + i, true);
             return m.Done(0.7f);
         }
         case SoundKind::thunder: {
-            Mix m(rate, 1.3f);
+            Mix m(rate, ClipSeconds(kind));
             m.Hiss(0, 0.15f, 0.8f, 0.8f, 0.4f, 0.001f, 12, seed, true);
             m.Hiss(0.05f, 1.2f, 0.9f, 0.02f, 0.01f, 0.05f, 2.5f, seed + 1);
             m.Tone(0.05f, 1.0f, 55, 0.3f, {1, 0.5f}, 0.05f, 3);
             return m.Done(0.85f);
         }
         case SoundKind::summon: {
-            Mix m(rate, 1.2f);
+            Mix m(rate, ClipSeconds(kind));
             m.Tone(0, 1.1f, 62, 0.4f, {1, 0.6f, 0.4f, 0.3f}, 0.2f, 1.8f, 0.8f, 0.02f);
             m.Tone(0, 1.1f, 93, 0.25f, {1, 0.4f}, 0.3f, 1.8f, 0.8f, 0.02f);
             m.Hiss(0, 1.1f, 0.15f, 0.1f, 0.4f, 0.4f, 2, seed);
             return m.Done(0.75f);
         }
-        case SoundKind::menuMusic: {
-            const Song song{84, 8, {{3, 7, 10}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {3, 7, 10}, {-4, 0, 3}, {-2, 2, 5}, {-2, 2, 5}},
-                            {3, 0, -4, -2, 3, -4, -2, -2}, false};
-            return Music(song, rate, variant);
-        }
-        case SoundKind::battleMusic: {
-            const Song song{132, 16, {{0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {-5, -2, 2}, {0, 3, 7}, {-4, 0, 3}, {-7, -4, 0}, {-5, -1, 2}},
-                            {0, -4, -2, -5, 0, -4, -7, -5}, true};
-            return Music(song, rate, variant);
-        }
+        case SoundKind::menuMusic:
+            return Music(kMenuSong, rate, variant, cancel);
+        case SoundKind::battleMusic:
+            return Music(kBattleSong, rate, variant, cancel);
     }
     return {};
 }

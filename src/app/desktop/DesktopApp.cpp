@@ -14,6 +14,7 @@
 #include "app/GameMain.h"
 #include "app/LooksGallery.h"
 #include "app/desktop/FrameBench.h"
+#include "app/desktop/ProcessClock.h"
 #include "app/GameLooks.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/SoundSynth.h"
@@ -113,14 +114,17 @@ bool DesktopApp::BuildScene() {
     return true;
 }
 
-// Every clip the game plays, made now; the scene reads their lengths as it is built.
+// Every clip the game plays, made on a worker thread; the scene reads their lengths as it
+// is built, and those are known before the sounds are made. The menu's music and sounds
+// come first, as they are what the first minute plays.
 void DesktopApp::AddGameSounds(SdlAudio& audio) {
     if (options.demo || options.gallery >= 0) return;
-    for (const std::string& name : GameClipNames(LoadGameContent(world.resources))) {
-        unsigned variant = 0;
-        for (char c : name) variant = variant * 31u + static_cast<unsigned char>(c);
-        audio.AddClip(name, SynthesizeClip(KindOfClip(name), audio.SampleRate(), variant));
-    }
+    std::vector<SdlAudio::ClipOrder> orders;
+    for (const std::string& name : GameClipNames(LoadGameContent(world.resources)))
+        orders.push_back({name, KindOfClip(name), ClipVariant(name)});
+    std::stable_partition(orders.begin(), orders.end(),
+                          [](const SdlAudio::ClipOrder& o) { return o.kind != SoundKind::battleMusic; });
+    audio.MakeClips(std::move(orders));
 }
 
 void DesktopApp::Step(double dt, double realDt) {
@@ -216,8 +220,10 @@ int DesktopApp::Play() {
     } else {
         // A player gets a fresh draw each time; runs that must repeat pass --seed.
         if (options.seed < 0) world.random.Seed(SDL_GetPerformanceCounter());
+        SdlAudio* sound = nullptr;
         if (auto audio = SdlAudio::Open(world.log)) {
             AddGameSounds(*audio);
+            sound = audio.get();
             world.audio.SetBackend(std::move(audio));
         }
         SdlInput input;
@@ -236,8 +242,12 @@ int DesktopApp::Play() {
         const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (built) {
+        int framesLeft = options.frames;  // a scripted run closes after that many; -1: until the player does
+        bool firstFrame = true;
+        while (built && framesLeft != 0) {
+            if (framesLeft > 0) --framesLeft;
             if (!input.Poll(world, ui)) break;
+            if (sound) sound->Pump();
             if (ui.Focused()) {
                 if (!SDL_IsTextInputActive()) SDL_StartTextInput();
             } else if (SDL_IsTextInputActive()) {
@@ -251,6 +261,12 @@ int DesktopApp::Play() {
             BuildDisplayList(world, shown, drawOptions);
             painter->Draw(shown);
             SDL_RenderPresent(renderer);
+            if (options.frames >= 0 && firstFrame) {  // scripted runs say how soon the window was ready
+                std::printf("tenfold: first frame shown %.0f ms after the program started\n",
+                            SecondsSinceProcessStart() * 1000);
+                std::fflush(stdout);
+            }
+            firstFrame = false;
             if (!vsync) {  // no display pacing: keep to the frame rate the game asked for
                 const int fps = std::max(1, native->device().TargetFrameRate());
                 const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
@@ -290,7 +306,7 @@ int DesktopApp::Run() {
 
 const char* DesktopUsage() {
     static const std::string usage =
-        std::string("  (no arguments)          open the game window\n"
+        std::string("  (no arguments)          open the game window (with --frames N: close it after N frames)\n"
            "  --headless [--frames N] run without a window at a fixed 1/60 s (default 600 frames)\n"
            "  --screenshot FILE [--frames N]\n"
            "                          render N frames offscreen (default 30) and write FILE as PNG\n"

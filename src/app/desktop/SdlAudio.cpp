@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/SoundSynth.h"
 #include "engine/Log.h"
 
 namespace tf {
@@ -59,6 +60,31 @@ std::vector<float> Whoosh(int rate) {
     return s;
 }
 
+// Mono samples in the device's format, the same sample on every channel.
+std::vector<uint8_t> DeviceBytes(const std::vector<float>& mono, uint16_t format, int channels) {
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    std::vector<uint8_t> bytes(mono.size() * channels * bytesPerSample);
+    uint8_t* out = bytes.data();
+    for (float v : mono) {
+        v = std::clamp(v, -1.f, 1.f);
+        for (int c = 0; c < channels; ++c) {
+            if (SDL_AUDIO_ISFLOAT(format)) {
+                std::memcpy(out, &v, 4);
+            } else if (bytesPerSample == 2) {
+                const int16_t s = static_cast<int16_t>(v * 32767);
+                std::memcpy(out, &s, 2);
+            } else if (bytesPerSample == 4) {
+                const int32_t s = static_cast<int32_t>(v * 2147483647.0);
+                std::memcpy(out, &s, 4);
+            } else {
+                *out = static_cast<uint8_t>(SDL_AUDIO_ISSIGNED(format) ? static_cast<int8_t>(v * 127) : 128 + v * 127);
+            }
+            out += bytesPerSample;
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(Log& log) {
@@ -84,6 +110,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Log& log) {
 }
 
 SdlAudio::~SdlAudio() {
+    stopMaking = true;
+    if (maker.joinable()) maker.join();
     if (!opened) return;
     Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips) Mix_FreeChunk(clip.chunk);
@@ -92,36 +120,63 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::AddClip(const std::string& name, const std::vector<float>& mono) {
-    if (clips.count(name)) return;  // a name keeps its first clip (its length is already known)
+    if (clips.count(name) || pending.count(name)) return;  // a name keeps its first clip (its length is already known)
     Clip clip;
     clip.seconds = static_cast<float>(mono.size()) / rate;
-    const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
-    clip.bytes.resize(mono.size() * channels * bytesPerSample);
-    uint8_t* out = clip.bytes.data();
-    for (float v : mono) {
-        v = std::clamp(v, -1.f, 1.f);
-        for (int c = 0; c < channels; ++c) {
-            if (SDL_AUDIO_ISFLOAT(format)) {
-                std::memcpy(out, &v, 4);
-            } else if (bytesPerSample == 2) {
-                const int16_t s = static_cast<int16_t>(v * 32767);
-                std::memcpy(out, &s, 2);
-            } else if (bytesPerSample == 4) {
-                const int32_t s = static_cast<int32_t>(v * 2147483647.0);
-                std::memcpy(out, &s, 4);
-            } else {
-                *out = static_cast<uint8_t>(SDL_AUDIO_ISSIGNED(format) ? static_cast<int8_t>(v * 127) : 128 + v * 127);
-            }
-            out += bytesPerSample;
-        }
-    }
+    clip.bytes = DeviceBytes(mono, format, channels);
     clip.chunk = Mix_QuickLoad_RAW(clip.bytes.data(), static_cast<Uint32>(clip.bytes.size()));
     if (clip.chunk) clips[name] = std::move(clip);
 }
 
+void SdlAudio::MakeClips(std::vector<ClipOrder> orders) {
+    if (maker.joinable()) return;
+    std::vector<ClipOrder> todo;
+    for (ClipOrder& o : orders) {
+        if (clips.count(o.name) || pending.count(o.name)) continue;
+        pending[o.name] = static_cast<float>(ClipSampleCount(o.kind, rate)) / rate;
+        todo.push_back(std::move(o));
+    }
+    if (todo.empty()) return;
+    maker = std::thread([this, todo = std::move(todo), r = rate, f = format, c = channels] {
+        for (const ClipOrder& o : todo) {
+            if (stopMaking) return;
+            std::vector<float> mono = SynthesizeClip(o.kind, r, o.variant, &stopMaking);
+            if (stopMaking) return;
+            Made m{o.name, DeviceBytes(mono, f, c)};
+            const std::lock_guard<std::mutex> hold(madeLock);
+            made.push_back(std::move(m));
+        }
+    });
+}
+
+void SdlAudio::Pump() {
+    std::vector<Made> in;
+    {
+        const std::lock_guard<std::mutex> hold(madeLock);
+        in.swap(made);
+    }
+    if (in.empty()) return;
+    for (Made& m : in) {
+        auto p = pending.find(m.name);
+        if (p == pending.end()) continue;
+        Clip clip;
+        clip.seconds = p->second;
+        clip.bytes = std::move(m.bytes);
+        clip.chunk = Mix_QuickLoad_RAW(clip.bytes.data(), static_cast<Uint32>(clip.bytes.size()));
+        pending.erase(p);
+        if (clip.chunk) clips[m.name] = std::move(clip);
+    }
+    std::vector<WaitingLoop> still;
+    std::vector<WaitingLoop> ready;
+    for (WaitingLoop& w : waiting) (pending.count(w.clip) ? still : ready).push_back(std::move(w));
+    waiting = std::move(still);
+    for (const WaitingLoop& w : ready) Play(w.clip, w.volume, true, w.source);
+}
+
 float SdlAudio::ClipLength(const std::string& name) {
-    auto it = clips.find(name);
-    return it == clips.end() ? 0.5f : it->second.seconds;
+    if (auto it = clips.find(name); it != clips.end()) return it->second.seconds;
+    if (auto it = pending.find(name); it != pending.end()) return it->second;
+    return 0.5f;
 }
 
 int SdlAudio::ChannelOf(const void* source) const {
@@ -131,10 +186,17 @@ int SdlAudio::ChannelOf(const void* source) const {
 }
 
 void SdlAudio::Play(const std::string& name, float volume, bool loop, const void* source) {
+    Pump();
     auto it = clips.find(name);
-    if (it == clips.end()) return;
+    const bool notYet = it == clips.end() && pending.count(name);
+    if (it == clips.end() && !notYet) return;
     // A source plays one clip at a time, as a sound player in a scene does.
+    std::erase_if(waiting, [source](const WaitingLoop& w) { return w.source == source; });
     if (int ch = ChannelOf(source); ch >= 0) Mix_HaltChannel(ch);
+    if (notYet) {
+        if (loop) waiting.push_back({name, volume, source});
+        return;
+    }
     const int ch = Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return;
     Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -143,10 +205,13 @@ void SdlAudio::Play(const std::string& name, float volume, bool loop, const void
 }
 
 void SdlAudio::Stop(const void* source) {
+    std::erase_if(waiting, [source](const WaitingLoop& w) { return w.source == source; });
     if (int ch = ChannelOf(source); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::SetVolume(const void* source, float volume) {
+    for (WaitingLoop& w : waiting)
+        if (w.source == source) w.volume = volume;
     if (int ch = ChannelOf(source); ch >= 0)
         Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }

@@ -1,9 +1,13 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "content/BattleSounds.h"
 #include "engine/Audio.h"
 
 struct Mix_Chunk;
@@ -12,9 +16,11 @@ namespace tf {
 
 class Log;
 
-// Plays clips by name through SDL2_mixer. The clips are synthesised in memory at start-up
-// ("click", "hit", "whoosh"); an unknown name plays nothing and is said to last 0.5 s,
-// as on the silent backend.
+// Plays clips by name through SDL2_mixer. The clips are synthesised in memory: three small
+// ones at start-up ("click", "hit", "whoosh"), the game's own on a worker thread (MakeClips)
+// so that the window does not wait for them. A clip still being made already has its length;
+// played before it is ready, a one-shot is skipped and a loop (music) starts once it is made.
+// An unknown name plays nothing and is said to last 0.5 s, as on the silent backend.
 class SdlAudio : public AudioBackend {
 public:
     // Null (with a log line) when the audio device cannot be opened; play goes on silent.
@@ -31,6 +37,20 @@ public:
     void AddClip(const std::string& name, const std::vector<float>& mono);
     int SampleRate() const { return rate; }
 
+    // A clip to make off the main thread: its name and what it sounds like.
+    struct ClipOrder {
+        std::string name;
+        SoundKind kind;
+        unsigned variant = 0;
+    };
+    // Starts making the clips, in the order given, on a worker thread (once per backend).
+    void MakeClips(std::vector<ClipOrder> orders);
+    // Takes in the clips made since the last call and starts the music waiting for them;
+    // called every frame.
+    void Pump();
+    // True when every clip asked of MakeClips is in.
+    bool AllMade() const { return pending.empty(); }
+
 private:
     struct Clip {
         std::vector<uint8_t> bytes;  // in the device format
@@ -46,6 +66,23 @@ private:
     std::map<std::string, Clip> clips;
     std::vector<const void*> channelSource;   // who started what plays on each channel
     std::vector<Mix_Chunk*> channelChunk;
+
+    // Made on the worker, taken in on the main thread (SDL_mixer is only called there).
+    struct Made {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+    struct WaitingLoop {
+        std::string clip;
+        float volume;
+        const void* source;
+    };
+    std::map<std::string, float> pending;  // name -> seconds, for clips not made yet
+    std::vector<WaitingLoop> waiting;      // loops asked for before their clip was made
+    std::mutex madeLock;
+    std::vector<Made> made;
+    std::atomic<bool> stopMaking{false};
+    std::thread maker;
 };
 
 }  // namespace tf

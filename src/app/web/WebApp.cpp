@@ -78,11 +78,8 @@ WebApp::WebApp(const WebOptions& o) : options(o), drawOptions(GameDrawOptions())
     world.random.Seed(options.seed >= 0 ? static_cast<uint64_t>(options.seed)
                                         : static_cast<uint64_t>(tf_clock_wall_ms() * 1000.0));
     auto audio = std::make_unique<WebAudio>();
-    for (const std::string& name : GameClipNames(content)) {
-        unsigned variant = 0;
-        for (char c : name) variant = variant * 31u + static_cast<unsigned char>(c);
-        audio->AddClip(name, SynthesizeClip(KindOfClip(name), audio->SampleRate(), variant));
-    }
+    for (const std::string& name : GameClipNames(content)) audio->AddClip(name, KindOfClip(name), ClipVariant(name));
+    sound = audio.get();
     world.audio.SetBackend(std::move(audio));
     const BattleScene scene = BuildBattleScene(world, services->services, content);
     game = &AttachGameMain(world, scene, false);
@@ -133,6 +130,7 @@ void WebApp::Frame(double nowMs) {
     BuildDisplayList(world, shown, drawOptions);
     canvas->Draw(shown);
     if (frames++ == 0) tf_page_ready();
+    else if (sound) sound->MakeNext();  // the sounds are made after the first frame, one a frame
 }
 
 // Times frames of the 10-against-10 battle back to back: the world's step, the display

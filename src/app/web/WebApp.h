@@ -61,6 +61,7 @@ private:
     GameMain* game = nullptr;
     BattleLogic* battle = nullptr;
     MainMenu* menu = nullptr;
+    WebAudio* sound = nullptr;  // owned by world.audio
     float pixelRatio = 1;
     double lastMs = -1;
     double sinceNotificationCheck = 0;

@@ -2,6 +2,7 @@
 
 #include "content/Backgrounds.h"
 #include "content/IconLooks.h"
+#include "content/menu/MenuIcons.h"
 #include "content/ui/ItemFrames.h"
 #include "content/ItemIcons.h"
 #include "content/looks/CreatureDrawing.h"
@@ -65,7 +66,8 @@ DrawOptions GameDrawOptions() {
         return DrawBackgroundPicture(sprite, center, size, color, time, out) ||
                DrawItemPicture(sprite, center, size, color, time, out) ||
                DrawIconPicture(sprite, center, size, color, out) || DrawRewardIcon(sprite, center, size, color, out) ||
-               DrawHeroBadge(sprite, center, size, color, out) || DrawItemFrame(sprite, center, size, color, out);
+               DrawHeroBadge(sprite, center, size, color, out) || DrawItemFrame(sprite, center, size, color, out) ||
+               DrawMenuIcon(sprite, center, size, color, out);
     };
     return o;
 }

@@ -50,7 +50,7 @@ void GameMain::Update() {
     // A window the menu opens as it starts (the notice) shows one frame after it is asked
     // for; the menu is given that frame before the level covers it.
     menuFrames = InMenu() ? menuFrames + 1 : 0;
-    if (menuFrames > 2) {
+    if (enterCampaign && menuFrames > 2) {
         menuFrames = 0;
         StartLevel();
         return;
@@ -70,11 +70,13 @@ void GameMain::Update() {
     }
 }
 
-GameMain& AttachGameMain(World& world, const BattleScene& scene, bool pressStart) {
+GameMain& AttachGameMain(World& world, const BattleScene& scene, bool enterCampaign, bool pressStart) {
     GameMain& game = world.Create("GameMain").AddComponent<GameMain>();
     game.battle = scene.battle;
     game.menu = scene.menu;
+    game.enterCampaign = enterCampaign;
     game.pressStart = pressStart;
+    if (scene.menu && !scene.menu->hooks.StartLevel) scene.menu->hooks.StartLevel = [g = &game] { g->StartLevel(); };
     return game;
 }
 

@@ -8,9 +8,10 @@ class MainMenu;
 class World;
 struct BattleScene;
 
-// The game's start while the menu has no entries of its own: straight into the next
-// campaign level of the saved profile, and back into it after every result (whatever
-// the player leaves the result window with, the next level or the same one comes up).
+// The desktop's own helpers around the menu. The game starts at the home screen; until
+// the game modes supply the campaign entry, the campaign button goes through StartLevel
+// here. `enterCampaign` and `pressStart` make a scripted player for screenshots, the
+// frame benchmark and long runs.
 class GameMain : public ComponentOf<GameMain> {
 public:
     GameMain() { wantsUpdate = true; }
@@ -21,9 +22,10 @@ public:
 
     BattleLogic* battle = nullptr;
     MainMenu* menu = nullptr;
-    // A scripted player for screenshots and long runs: accepts the first-run notice,
-    // presses the start button as soon as the field is shown and takes the result two
-    // seconds after its window opens.
+    // From the home screen straight into the next campaign level.
+    bool enterCampaign = false;
+    // Accepts the first-run notice, presses the start button as soon as the field is shown
+    // and takes the result two seconds after its window opens.
     bool pressStart = false;
     // Frames the field has been waiting in placement (0 elsewhere).
     int PlacingFrames() const { return placingFrames; }
@@ -39,6 +41,6 @@ private:
 };
 
 // Puts the game's start on the scene's controllers.
-GameMain& AttachGameMain(World& world, const BattleScene& scene, bool pressStart);
+GameMain& AttachGameMain(World& world, const BattleScene& scene, bool enterCampaign, bool pressStart);
 
 }  // namespace tf

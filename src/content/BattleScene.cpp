@@ -115,6 +115,11 @@ void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v)
     battle.colorBackLifeHero = v.colorBackLifeHero;
     battle.colorLifeEnemy = v.colorLifeEnemy;
     battle.colorBackLifeEnemy = v.colorBackLifeEnemy;
+    menu.storePageUrl = v.storePageUrl;
+    menu.privacyStoreUrl = v.privacyStoreUrl;
+    menu.privacyStatisticsUrl = v.privacyStatisticsUrl;
+    menu.privacyAdsUrl = v.privacyAdsUrl;
+    menu.privacyEngineUrl = v.privacyEngineUrl;
 }
 
 }  // namespace
@@ -170,6 +175,9 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     for (const SceneObject* t : scene.templates.shared) pool.caches.emplace_back(t, kSharedPoolSize);
     if (const Inventory* inv = menu.Part<Inventory>(); inv && inv->inventoryItem)
         pool.caches.emplace_back(inv->inventoryItem, 40);  // the inventory's list entries
+    // The menu's one-shot sound players and flying icons come from the pool too.
+    for (const SceneObject* t : {menu.soundPlayer, menu.flyGold, menu.flyCrystal})
+        if (t) pool.caches.emplace_back(t, kMenuPoolSize);
     pool.Initialise();
 
     scene.messages.WriteTo(world.log);

@@ -1,6 +1,7 @@
 #include "content/SceneValues.h"
 
 #include "content/JsonEntry.h"
+#include "platform/Device.h"
 
 namespace tf {
 namespace {
@@ -112,7 +113,17 @@ void ParseSceneValues(std::string_view file, std::string_view text, SceneValues&
         bgs.RejectUnknown({"Level", "Arena", "Prison"});
     }
 
-    scene.RejectUnknown({"secondsOnLevel", "percentCrystal", "percentHero", "percentHeroRare", "percentHeroEpic", "percentItem", "percentItemMagic", "percentItemRare", "percentItemEpic", "percentItemLegendary", "OpenWindowColor", "OpenWindowTime", "cameraSize", "cameraPosition",
+    for (auto [key, url] : {std::pair{"storePageUrl", &v.storePageUrl}, {"privacyStoreUrl", &v.privacyStoreUrl},
+                            {"privacyStatisticsUrl", &v.privacyStatisticsUrl}, {"privacyAdsUrl", &v.privacyAdsUrl},
+                            {"privacyEngineUrl", &v.privacyEngineUrl}}) {
+        std::string text = *url;
+        if (!scene.Text(key, text)) continue;
+        if (Device::IsWebAddress(text)) *url = text;
+        else scene.Problem(key, "expected an http or https address; the built-in one is used");
+    }
+
+    scene.RejectUnknown({"storePageUrl", "privacyStoreUrl", "privacyStatisticsUrl", "privacyAdsUrl", "privacyEngineUrl",
+                         "secondsOnLevel", "percentCrystal", "percentHero", "percentHeroRare", "percentHeroEpic", "percentItem", "percentItemMagic", "percentItemRare", "percentItemEpic", "percentItemLegendary", "OpenWindowColor", "OpenWindowTime", "cameraSize", "cameraPosition",
                          "cellBattle", "cellEnemyMelee", "cellEnemyDistance", "cellSize", "colorLifeHero",
                          "colorBackLifeHero", "colorLifeEnemy", "colorBackLifeEnemy", "backgrounds"});
 }

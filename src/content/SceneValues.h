@@ -45,6 +45,13 @@ struct SceneValues {
     Color colorBackLifeEnemy{0.25f, 0.07f, 0.06f, 1};
 
     BackgroundSet backgroundLevel, backgroundArena, backgroundPrison;
+
+    // The game's page (the rating request) and the four sections of the privacy page.
+    std::string storePageUrl = "https://example.org/tenfold/";
+    std::string privacyStoreUrl = "https://example.org/tenfold/privacy#store";
+    std::string privacyStatisticsUrl = "https://example.org/tenfold/privacy#statistics";
+    std::string privacyAdsUrl = "https://example.org/tenfold/privacy#videos";
+    std::string privacyEngineUrl = "https://example.org/tenfold/privacy#engine";
 };
 
 inline constexpr std::size_t kMinBattleCells = 14;

@@ -13,5 +13,7 @@ std::vector<const SceneObject*> BuildSharedTemplates(World& world);
 inline constexpr const char* kDamageNumberTemplate = "DamageNumber";
 // How many ready copies the scene's object pool keeps of each shared template.
 inline constexpr int kSharedPoolSize = 30;
+// Ready copies of the menu's sound player and flying icons.
+inline constexpr int kMenuPoolSize = 10;
 
 }  // namespace tf

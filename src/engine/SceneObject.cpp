@@ -83,7 +83,9 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool shown) {
     if (active == shown) return;
     active = shown;
-    if (shown) owner->NoteShown(this);
+    if (!shown) return;
+    owner->NoteShown(this);
+    for (const auto& listener : owner->shownListeners) listener(*this);
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {

@@ -1,6 +1,7 @@
 #include "engine/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf {
 
@@ -17,6 +18,7 @@ std::string EscapeRichText(const std::string& typed) {
 
 void Slider::SetValue(float v) {
     v = std::clamp(v, minValue, maxValue);
+    if (wholeNumbers) v = std::round(v);
     if (v == value) return;
     value = v;
     if (onValueChanged) onValueChanged(value);

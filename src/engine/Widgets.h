@@ -120,6 +120,7 @@ struct Slider : ComponentOf<Slider> {
     float value = 0;
     float minValue = 0;
     float maxValue = 1;
+    bool wholeNumbers = false;  // a drag moves in whole steps
     Color trackColor{0.16f, 0.17f, 0.22f, 1};
     Color fillColor{0.35f, 0.68f, 1.f, 1};
     Color knobColor = Color::White();

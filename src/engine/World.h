@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ public:
     Resources resources{&log};
     Camera* mainCamera = nullptr;
 
+    // Called at once with every object that SetActive(true) shows (not for one already
+    // shown). Listeners see the object; whether it is now seen is activeInHierarchy.
+    void AddShownListener(std::function<void(SceneObject&)> listener) { shownListeners.push_back(std::move(listener)); }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -102,6 +107,7 @@ private:
     // again when an object above them is shown or moved in the tree; disabled ones every frame.
     std::vector<Component*> waitingDisabled;
     std::vector<ObjectRef> shownObjects;
+    std::vector<std::function<void(SceneObject&)>> shownListeners;
     void NoteShown(SceneObject* o) { shownObjects.emplace_back(o); }
     static void CollectWaiting(SceneObject& o, std::vector<Component*>& out);
     bool updaterListsDirty = false;

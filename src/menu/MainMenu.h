@@ -8,12 +8,14 @@
 #include "engine/Component.h"
 #include "engine/Members.h"
 #include "engine/Random.h"
+#include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/WindowSlide.h"
 #include "menu/MenuHooks.h"
 #include "menu/MenuPart.h"
 #include "menu/MenuStartup.h"
+#include "profile/SaveKeys.h"
 
 namespace tf {
 
@@ -23,9 +25,12 @@ struct Services;
 
 // The menu controller: one per scene. It owns one object per feature part of the menu
 // (menu/MenuPartList.cpp), runs the start-up steps in order, keeps the shared services
-// (windows, sounds, counters, tutorial screens) and the member table through which tools
-// and tests reach every part's fields and operations by name (`MainMenu.Name`). The battle
-// sees it as a MenuLink.
+// (windows, sounds and music, counters and flights, tutorial screens, the privacy notice
+// and the rating request) and the member table through which tools and tests reach every
+// part's fields and operations by name (`MainMenu.Name`). The battle sees it as a MenuLink.
+//
+// The shared services are written in one file each: MenuWindows, MenuSounds, MenuCounters,
+// MenuTutorials, MenuPrivacy.
 class MainMenu : public Component, public MenuLink {
 public:
     MainMenu();
@@ -40,6 +45,7 @@ public:
     void Initialise();
     // The first-frame steps.
     void Start() override;
+    // The back key, then every part's Update.
     void Update() override;
     // The game goes to the background (true) or comes back (false).
     void OnPause(bool paused);
@@ -62,31 +68,57 @@ public:
     }
 
     MemberRegistry members{"MainMenu"};
-    // The menu's own random generator (music tracks, ...), apart from the battle's.
-    Random nextRandom;
     MenuStartup startup;
     MenuHooks hooks;
+    // The menu's own random generator (music tracks, ...), apart from the battle's.
+    Random nextRandom;
 
-    // ---- shared services
+    // ---- windows (MenuWindows.cpp): the menu's animations never touch the time scale
     void OpenWindow(SceneObject* window);
     void CloseWindow(SceneObject* window);
+
+    // ---- sounds and music (MenuSounds.cpp)
     void InstSound(const AudioClip& sound);
+    void InstSoundLoop(const AudioClip& sound, float time);
     void InstSound(MenuSound sound) override;
     void InstMusicMenu() override;
     void InstMusicLevel() override;
+    // The stored volume, used clamped to 0..1 (a damaged value is logged).
+    float StoredVolume(const FloatKey& key);
+
+    // ---- counters and flights (MenuCounters.cpp)
     void SetupGoldAndCrystal() override;
+    Routine SetupFlyGold(int count, Vec3 startPos, Transform* targetFly, float scaleSpeed);
+    Routine SetupFlyCrystal(int count, Vec3 startPos, Transform* targetFly, float scaleSpeed);
     void ClearMemory() override;
+    // Writes the two prison counters from LevelPrison and levelPrison.
+    void SetupPrisonCounters() override;
+
+    // ---- tutorial screens (MenuTutorials.cpp)
     void OpenTutors(int valueTutor) override;
     void CloseTutors() override;
+
+    // ---- first start and rating (MenuPrivacy.cpp)
     void OpenPrivacy() override;
+    void OpenPrivacyRead();
+    void ClosePrivacyRead();
+    void OpenTermsRead();
+    void CloseTermsRead();
+    void ClosePrivacy();
+    // The four privacy pages: the store's operator, the statistics, the videos, the engine.
+    void OpenPrivacyStore();
+    void OpenPrivacyStatistics();
+    void OpenPrivacyAds();
+    void OpenPrivacyEngine();
+    void OpenRate();
+    void RateUs();
+    void CloseRate();
 
     // ---- operations of feature parts the battle calls (MenuHooks; empty until the part exists)
     void NewValueMissions(int countMission, int valueMission) override;
     void CreateChest(int chest);
     void OpenFreeDoubleReward() override;
     void OpenHeroes() override;
-    // Writes the two prison counters from LevelPrison and levelPrison.
-    void SetupPrisonCounters() override;
 
     // ---- the rest of what the battle sees (battle/MenuLink.h)
     bool IsArena() const override { return isArena; }
@@ -131,9 +163,14 @@ public:
 
     // ---- scene references
     Transform* canvas = nullptr;  // the menu's root canvas; its first child is the menu itself
+    SceneObject* windowHome = nullptr;
     SceneObject* windowLoading = nullptr;
     SceneObject* windowPrivacy = nullptr;
     SceneObject* windowNoInternet = nullptr;  // "no internet connection", shared by the chests, videos and modes
+    SceneObject* windowPrivacyRead = nullptr;
+    SceneObject* windowTermsRead = nullptr;
+    SceneObject* windowRate = nullptr;
+    SceneObject* windowName = nullptr;  // the player-name input of the game modes
     SceneObject* btnArena = nullptr;
     SceneObject* btnRanking = nullptr;
     SceneObject* btnPrison = nullptr;
@@ -144,6 +181,11 @@ public:
     Label* allGold = nullptr;
     Label* allCrystal = nullptr;
     Label* allSpins = nullptr;
+    Transform* mainGold = nullptr;     // the counters as flight targets
+    Transform* mainCrystal = nullptr;
+    const SceneObject* flyGold = nullptr;     // templates of the flying icons
+    const SceneObject* flyCrystal = nullptr;
+    SceneObject* tempFlyObject = nullptr;     // the icon being launched
     std::vector<SceneObject*> tutorWindows;
     SceneObject* freeDoubleRewardButton_win = nullptr;  // cool-down panels over the result windows' video buttons
     SceneObject* freeDoubleRewardButton_lose = nullptr;
@@ -151,27 +193,48 @@ public:
     float OpenWindowColor = 0.5f;
     float OpenWindowTime = 0.5f;
 
+    // Link addresses (content settings): the game's page and the four privacy sections.
+    std::string storePageUrl;
+    std::string privacyStoreUrl, privacyStatisticsUrl, privacyAdsUrl, privacyEngineUrl;
+
     // ---- sounds and music
+    const SceneObject* soundPlayer = nullptr;  // template: a sound source and its return to the pool
     AudioSource* music = nullptr;
     std::vector<AudioClip> mainThemeMenu, mainThemeLevel;
-    AudioClip clickSnd, windowOpenSnd, windowCloseSnd, getRewardSnd, startBattleSnd, levelWinSnd, levelLoseSnd;
-    AudioClip selectSnd, equipSnd, removeSnd;  // a hero or item selected, put on or into the squad, taken off
+    AudioClip clickSnd, windowOpenSnd, windowCloseSnd, getRewardSnd, chestOpenSnd, rouletteSnd, gems_receiving,
+        gold_receiving, selectSnd, equipSnd, removeSnd, forgeItemSnd, startBattleSnd, levelWinSnd, levelLoseSnd;
+    std::vector<AudioClip> levelUpSnd, brokenItemForge;
+    // a hero or item selected (selectSnd), put on or into the squad (equipSnd), taken off (removeSnd)
 
     BattleLogic* startBattleLogic = nullptr;
     Services* services = nullptr;
 
+    // The store, or null in a scene built without services.
+    PreferenceStore* Prefs() const;
+    void LogUsage(const std::string& name);
+    void LogUsage(const std::string& name, const std::string& parameter, int value);
+    void LogUsage(const std::string& name, const std::string& parameter, const std::string& value);
+
 private:
     void RegisterShellMembers();
-    std::vector<std::unique_ptr<MenuPart>> parts;
-    bool initialised = false;
-
+    void RegisterShellSteps();
+    void StartWindowRoutine(SceneObject* window, Routine routine);
     Routine OpenWindowRoutine(SceneObject* window);
     Routine CloseWindowRoutine(SceneObject* window);
     // The menu's windows slide linearly from twice the screen's height, leaving the time scale alone.
     WindowSlide Slide() const;
     Routine OpenTutorRoutine(SceneObject* screen);
-    void LogEvent(const std::string& name, const std::string& parameter, int value);
-    PreferenceStore* Prefs() const;
+    void PlayMusic(const std::vector<AudioClip>& tracks, const char* which);
+    void OpenLink(const std::string& url);
+
+    std::vector<std::unique_ptr<MenuPart>> parts;
+    bool initialised = false;
+    struct WindowRoutine {
+        ObjectRef window;
+        RoutineHandle handle;
+    };
+    std::vector<WindowRoutine> windowRoutines;
+    RoutineHandle tutorRoutine;
 };
 
 }  // namespace tf

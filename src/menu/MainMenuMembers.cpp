@@ -27,10 +27,24 @@ void MainMenu::RegisterShellMembers() {
     m.Field("borderLegendary", &borderLegendary);
     m.Field("adsFreeBattle", &adsFreeBattle);
 
+    m.Field("storePageUrl", &storePageUrl);
+    m.Field("privacyStoreUrl", &privacyStoreUrl);
+    m.Field("privacyStatisticsUrl", &privacyStatisticsUrl);
+    m.Field("privacyAdsUrl", &privacyAdsUrl);
+    m.Field("privacyEngineUrl", &privacyEngineUrl);
+
     m.Field("canvas", &canvas);
+    m.Field("windowHome", &windowHome);
     m.Field("windowLoading", &windowLoading);
     m.Field("windowPrivacy", &windowPrivacy);
     m.Field("windowNoInternet", &windowNoInternet);
+    m.Field("windowPrivacyRead", &windowPrivacyRead);
+    m.Field("windowTermsRead", &windowTermsRead);
+    m.Field("windowRate", &windowRate);
+    m.Field("windowName", &windowName);
+    m.Field("mainGold", &mainGold);
+    m.Field("mainCrystal", &mainCrystal);
+    m.Field("tempFlyObject", &tempFlyObject);
     m.Field("btnArena", &btnArena);
     m.Field("btnRanking", &btnRanking);
     m.Field("btnPrison", &btnPrison);
@@ -54,6 +68,25 @@ void MainMenu::RegisterShellMembers() {
     m.Operation("OpenTutors", [this](int n) { OpenTutors(n); });
     m.Operation("CloseTutors", [this] { CloseTutors(); });
     m.Operation("OpenPrivacy", [this] { OpenPrivacy(); });
+    m.Operation("OpenPrivacyRead", [this] { OpenPrivacyRead(); });
+    m.Operation("ClosePrivacyRead", [this] { ClosePrivacyRead(); });
+    m.Operation("OpenTermsRead", [this] { OpenTermsRead(); });
+    m.Operation("CloseTermsRead", [this] { CloseTermsRead(); });
+    m.Operation("ClosePrivacy", [this] { ClosePrivacy(); });
+    m.Operation("OpenPrivacyStore", [this] { OpenPrivacyStore(); });
+    m.Operation("OpenPrivacyStatistics", [this] { OpenPrivacyStatistics(); });
+    m.Operation("OpenPrivacyAds", [this] { OpenPrivacyAds(); });
+    m.Operation("OpenPrivacyEngine", [this] { OpenPrivacyEngine(); });
+    m.Operation("OpenRate", [this] { OpenRate(); });
+    m.Operation("RateUs", [this] { RateUs(); });
+    m.Operation("CloseRate", [this] { CloseRate(); });
+    // The flights as their callers start them: five icons from the middle of the screen.
+    m.Operation("SetupFlyGold", [this](int count) {
+        StartRoutine(SetupFlyGold(count, canvas ? canvas->position() : Vec3{}, mainGold, 1));
+    });
+    m.Operation("SetupFlyCrystal", [this](int count) {
+        StartRoutine(SetupFlyCrystal(count, canvas ? canvas->position() : Vec3{}, mainCrystal, 1));
+    });
     m.Operation("NewValueMissions", [this](int kind, int amount) { NewValueMissions(kind, amount); });
     m.Operation("CreateChest", [this](int chest) { CreateChest(chest); });
     m.Operation("OpenFreeDoubleReward", [this] { OpenFreeDoubleReward(); });

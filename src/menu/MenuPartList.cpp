@@ -5,7 +5,10 @@
 #include "economy/RewardedVideos.h"
 #include "economy/Timers.h"
 #include "items/Inventory.h"
+#include "menu/LanguageWindow.h"
 #include "menu/MainMenu.h"
+#include "menu/MenuNotifications.h"
+#include "menu/SettingsWindow.h"
 #include "roster/HeroesWindow.h"
 
 namespace tf {
@@ -13,6 +16,10 @@ namespace tf {
 // One line per part. The order is the order of their start-up hooks within a step and of
 // their per-frame updates; keep it as listed.
 void CreateMenuParts(MainMenu& menu) {
+    // the menu shell's own parts
+    menu.AddPart<MenuNotifications>();
+    menu.AddPart<SettingsWindow>();
+    menu.AddPart<LanguageWindow>();
     // the heroes window and card (roster/)
     menu.AddPart<HeroesWindow>();
     // the inventory, equipment and forge (items/)

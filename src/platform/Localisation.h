@@ -20,7 +20,8 @@ public:
     explicit Localisation(Log* log = nullptr) : log(log) {}
     virtual ~Localisation() = default;
 
-    // False for a language without a table; the current language then stays as it was.
+    // An unknown name means English; false only when there is no table to use, and the
+    // current language then stays as it was.
     virtual bool SetLanguage(const std::string& name) = 0;
     virtual const std::string& Language() const = 0;
     // The translation in the current language, or nullopt: the error the caller reacts to.

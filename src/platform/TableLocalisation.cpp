@@ -15,11 +15,16 @@ bool TableLocalisation::SetLanguage(const std::string& name) {
         language = name;
         return true;
     }
+    // An unknown name is English, the language every table is written from.
+    const bool english = tables.count("English") != 0;
     if (std::find(unknownReported.begin(), unknownReported.end(), name) == unknownReported.end()) {
         unknownReported.push_back(name);
-        Warn("Localisation: no table for the language \"" + name + "\"; staying with " + language);
+        Warn("Localisation: no table for the language \"" + name + "\"; " +
+             (english ? std::string("using English") : "staying with " + language));
     }
-    return false;
+    if (!english) return false;
+    language = "English";
+    return true;
 }
 
 std::optional<std::string> TableLocalisation::Lookup(const std::string& key) const {

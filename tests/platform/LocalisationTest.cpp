@@ -33,9 +33,14 @@ TEST(Localisation, AMissingKeyReadsAsItselfAndIsLoggedOncePerLanguage) {
               (std::vector<Localisation::MissingKey>{{"English", "Localization.none"}, {"German", "Localization.none"}}));
     EXPECT_EQ(s.logLines.size(), 2u);
 
-    // An unknown language keeps the current one.
-    EXPECT_FALSE(s.localisation.SetLanguage("Klingon"));
-    EXPECT_EQ(s.localisation.Language(), "German");
+    // An unknown language is English; with no English table the current one stays.
+    EXPECT_TRUE(s.localisation.SetLanguage("Klingon"));
+    EXPECT_EQ(s.localisation.Language(), "English");
+    TableLocalisation bare;
+    bare.SetTable("German", {});
+    bare.SetLanguage("German");
+    EXPECT_FALSE(bare.SetLanguage("Klingon"));
+    EXPECT_EQ(bare.Language(), "German");
 }
 
 TEST(Localisation, BadFilesAreReportedAndTheRestStillLoads) {

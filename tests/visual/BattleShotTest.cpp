@@ -40,7 +40,7 @@ int FigurePixels(const Image& img, int x0, int x1) {
 const std::vector<Saved> kSquad = VeteranProfile({"Avenger", "Assassin", "Avenger"}, 4);
 
 TEST(BattleShotTest, PlacementShowsBothSidesAndTheStartButton) {
-    const Shot s = TakeShot("placement", kSquad, "--frames 60");
+    const Shot s = TakeShot("placement", kSquad, "--campaign --frames 60");
     ASSERT_EQ(s.error, "");
     ASSERT_EQ(s.img.width, 1280);
     // Each side's panel bar at the top, full.

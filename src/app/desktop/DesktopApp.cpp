@@ -110,7 +110,7 @@ bool DesktopApp::BuildScene() {
         return false;
     }
     const BattleScene scene = BuildBattleScene(world, *services, content);  // its messages go to the log
-    game = &AttachGameMain(world, scene, options.startBattle);
+    game = &AttachGameMain(world, scene, options.campaign || options.startBattle, options.startBattle);
     return true;
 }
 
@@ -317,6 +317,7 @@ const char* DesktopUsage() {
            "  --gallery N             page N of the looks gallery:\n                          ") +
            LooksGalleryContents() + "\n" +
            "  --tap X,Y               tap there (pixels from the top left) half a second into placement\n"
+           "  --campaign              go from the home screen into the next campaign level\n"
            "  --start-battle          accept the first-run notice and press start once the field shows\n"
            "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software)\n";
     return usage.c_str();
@@ -365,6 +366,8 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
             o.tap = true;
         } else if (a == "--start-battle") {
             o.startBattle = true;
+        } else if (a == "--campaign") {
+            o.campaign = true;
         } else if (a == "--bench-frames") {
             const char* v = value("a number");
             if (!v) return false;

@@ -12,6 +12,7 @@ struct DesktopOptions {
     int gallery = -1;         // >= 0: a page of the looks gallery instead of the game
     bool battle = false;      // the game (the default; kept for old command lines)
     bool startBattle = false; // a scripted player presses start once the field is shown
+    bool campaign = false;    // from the home screen straight into the next campaign level
     int benchFrames = 0;      // > 0: time this many frames of a 10-against-10 battle
     bool tap = false;         // tap the screen at tapAt (pixels from the top left) once placement shows
     int tapX = 0, tapY = 0;

@@ -58,7 +58,7 @@ int RunFrameBench(int frames, int width, int height) {
             const GameContent content = LoadGameContent(world.resources);
             BenchBattle::SeedSquad(services.prefs, content);
             const BattleScene scene = BuildBattleScene(world, services.services, content);
-            AttachGameMain(world, scene, false);
+            AttachGameMain(world, scene, true, false);
             DisplayList shown;
             const DrawOptions options = GameDrawOptions();
             auto frame = [&] {

@@ -1,5 +1,6 @@
 #include "app/script/ScriptGame.h"
 
+#include "app/GameMain.h"
 #include "battle/BattleMembers.h"
 #include "engine/DisplayListBuilder.h"
 #include "engine/RichText.h"
@@ -17,6 +18,8 @@ ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t s
     scene = BuildBattleScene(world, s.services, content, false);
     if (scene.menu) scene.menu->nextRandom.Seed(seed);
     if (scene.menu && scene.menu->music) audio->musicSource = scene.menu->music;
+    // The desktop's campaign entry, for the campaign button (until the game modes give one).
+    AttachGameMain(world, scene, false, false);
     if (scene.battle) RegisterBattleMembers(*scene.battle, battleMembers);
     WatchWindows();
 }

@@ -69,7 +69,7 @@ WebApp::WebApp(const WebOptions& o) : options(o), drawOptions(GameDrawOptions())
         world.random.Seed(10);
         BenchBattle::SeedSquad(benchServices->prefs, content);
         const BattleScene scene = BuildBattleScene(world, benchServices->services, content);
-        game = &AttachGameMain(world, scene, false);
+        game = &AttachGameMain(world, scene, true, false);
         battle = scene.battle;
         menu = scene.menu;
         return;
@@ -82,7 +82,7 @@ WebApp::WebApp(const WebOptions& o) : options(o), drawOptions(GameDrawOptions())
     sound = audio.get();
     world.audio.SetBackend(std::move(audio));
     const BattleScene scene = BuildBattleScene(world, services->services, content);
-    game = &AttachGameMain(world, scene, false);
+    game = &AttachGameMain(world, scene, false, false);
     battle = scene.battle;
     menu = scene.menu;
     if (!services->ProfileNotice().empty())

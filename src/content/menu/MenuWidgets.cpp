@@ -1,0 +1,33 @@
+#include "content/menu/MenuWidgets.h"
+
+#include "engine/World.h"
+#include "menu/Translate.h"
+
+namespace tf::Ui {
+
+Label& Translated(Label& label, const std::string& key, Services* services) {
+    label.text = key;
+    SceneObject& o = label.gameObject();
+    Translate* t = o.GetComponent<Translate>();
+    if (!t) t = &o.AddComponent<Translate>();
+    t->Setup(services);
+    return label;
+}
+
+SceneObject& TranslatedButton(World& world, SceneObject& parent, std::string name, Place place,
+                              const std::string& english, const std::string& key, std::function<void()> onClick,
+                              Services* services, ButtonKind kind) {
+    SceneObject& b = KitButton(world, parent, std::move(name), place, english, std::move(onClick), kind);
+    if (Label* caption = CaptionOf(b)) Translated(*caption, key, services);
+    return b;
+}
+
+SceneObject& PlainWindow(World& world, SceneObject& parent, std::string name, Vec2 panelSize,
+                         const std::string& titleKey, Services* services, float dim) {
+    SceneObject& w = Window(world, parent, std::move(name), panelSize, "");
+    if (Picture* p = w.GetComponent<Picture>()) p->color = Color::Black(dim);
+    if (Label* title = TitleOf(w)) Translated(*title, titleKey, services);
+    return w;
+}
+
+}  // namespace tf::Ui

@@ -21,6 +21,9 @@ SoundKind KindOfClip(std::string_view n) {
     // The first word found decides; specific words come before general ones.
     static const Word words[] = {
         {"Music/Menu", SoundKind::menuMusic}, {"Music/", SoundKind::battleMusic}, {"Click", SoundKind::click},
+        {"ForgeBroken", SoundKind::lose}, {"LevelUp", SoundKind::win}, {"Receiving", SoundKind::reward},
+        {"ChestOpen", SoundKind::reward}, {"Roulette", SoundKind::windowOpen}, {"Select", SoundKind::click},
+        {"Equip", SoundKind::shield}, {"Remove", SoundKind::windowClose}, {"ForgeItem", SoundKind::heavy},
         {"WindowOpen", SoundKind::windowOpen}, {"WindowClose", SoundKind::windowClose}, {"Reward", SoundKind::reward},
         {"StartBattle", SoundKind::battleStart}, {"Win", SoundKind::win}, {"Lose", SoundKind::lose},
         {"Heal", SoundKind::heal}, {"Shield", SoundKind::shield}, {"Frost", SoundKind::frost},
@@ -39,7 +42,12 @@ bool IsMusic(SoundKind k) { return k == SoundKind::menuMusic || k == SoundKind::
 std::vector<std::string> GameClipNames(const GameContent& content) {
     std::vector<std::string> names = {"Sounds/Click",       "Sounds/WindowOpen", "Sounds/WindowClose",
                                       "Sounds/GetReward",   "Sounds/StartBattle", "Sounds/LevelWin",
-                                      "Sounds/LevelLose",   "Music/Menu",        "Music/Level"};
+                                      "Sounds/LevelLose",   "Music/Menu",        "Music/Level",
+                                      "Music/Menu_2",       "Music/Level_2",     "Sounds/ChestOpen",
+                                      "Sounds/RouletteSpin", "Sounds/GemsReceiving", "Sounds/GoldReceiving",
+                                      "Sounds/Select",      "Sounds/Equip",      "Sounds/Remove",
+                                      "Sounds/ForgeItem",   "Sounds/LevelUp_1",  "Sounds/LevelUp_2",
+                                      "Sounds/ForgeBroken_1", "Sounds/ForgeBroken_2"};
     auto add = [&names](const std::string& n) {
         if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
     };

@@ -4,6 +4,7 @@
 #include "content/EconomyWindows.h"
 #include "content/SceneWidgets.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/RewardWindows.h"
 #include "content/ui/WindowKit.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
@@ -147,6 +148,7 @@ void BuildMenuShell(World& world, MainMenu& menu) {
     // Windows over the menu, then the tutorial screens, then the first-start notice.
     SceneObject& windows = Ui::ScreenCanvas(world, "MenuWindows", 60);
     BuildSettingsWindows(world, windows, menu);
+    BuildRewardWindows(world, windows, *menu.windowHome, menu);
     SceneObject& tutorials = Ui::ScreenCanvas(world, "TutorialScreens", 90);
     BuildTutorialScreens(world, tutorials, menu);
     SceneObject& overlays = Ui::ScreenCanvas(world, "MenuOverlays", 100);

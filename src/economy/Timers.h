@@ -37,7 +37,7 @@ public:
     int freeCrystalSeconds = 86400;
     int freeRouletSeconds = 86400;
     int freeDoubleRewardSeconds = 86400;
-    int freePigSeconds = 86400;
+    int freePigSeconds = 3600;
     int freeDailySeconds = 86400;
     int freeMissionSeconds = 86400;
 

@@ -1,8 +1,11 @@
 #include "menu/MenuPartList.h"
 
 #include "economy/Chests.h"
+#include "economy/DailyReward.h"
 #include "economy/Missions.h"
+#include "economy/PiggyBank.h"
 #include "economy/RewardedVideos.h"
+#include "economy/Roulette.h"
 #include "economy/Timers.h"
 #include "items/Inventory.h"
 #include "menu/LanguageWindow.h"
@@ -30,6 +33,9 @@ void CreateMenuParts(MainMenu& menu) {
     menu.AddPart<Missions>();
     menu.AddPart<RewardedVideos>();
     // the daily reward, the roulette and the piggy bank (economy/)
+    menu.AddPart<DailyReward>();
+    menu.AddPart<Roulette>();
+    menu.AddPart<PiggyBank>();
     // the game modes, arena, prison, ranking and automatic play (modes/)
 }
 

@@ -45,8 +45,9 @@ void DayTile(World& world, SceneObject& row, DailyReward& part, int day, Ui::Rew
 
 void Daily(World& world, SceneObject& layer, MainMenu& menu, DailyReward& part) {
     Services* s = menu.services;
-    SceneObject& w = Ui::PlainWindow(world, layer, "WindowDaily", {1000, 470}, "Localization.daily", s,
-                                     menu.OpenWindowColor);
+    // Shown plainly; its title is written by the rules (day of seven), so it carries no translation.
+    SceneObject& w = Ui::Window(world, layer, "WindowDaily", {1000, 470}, "Daily Login Rewards");
+    if (Picture* dim = w.GetComponent<Picture>()) dim->color = Color::Black(menu.OpenWindowColor);
     Ui::Portrait(Ui::PanelOf(w), {{0.5f, 0.5f}, {0, 0}, {680, 760}});
     part.windowDaily = &w;
     part.daily_text = Ui::TitleOf(w);
@@ -95,7 +96,9 @@ void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
         // Sector i's marker starts at 90° + 45° × i; the wheel turns clockwise for negative angles.
         const float angle = (90.f + 45.f * static_cast<float>(i)) * kPi / 180.f;
         const Vec2 at{std::cos(angle) * 120.f, std::sin(angle) * 120.f};
-        SceneObject& marker = Ui::Node(world, wheel, "Prise_" + std::to_string(i), {{0.5f, 0.5f}, at, {90, 90}});
+        // Placed by its transform, so the prize is measured where the marker is drawn.
+        SceneObject& marker = Ui::Node(world, wheel, "Prise_" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {90, 90}});
+        marker.transform.localPosition = {at.x, at.y, 0};
         marker.transform.localEulerAngles.z = 45.f * static_cast<float>(i);
         part.rouletPrise.push_back(&marker);
         const bool nothing = i == 1 || i == 5;
@@ -110,7 +113,8 @@ void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
         if (sectors[i].label) *sectors[i].label = &amount;
     }
     Ui::Image(world, wheel, "Hub", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, Ui::Look::panelEdge, ShapeSprite::circle);
-    SceneObject& arrow = Ui::Node(world, stage, "Arrow", {{0.5f, 0.5f}, {0, 120}, {36, 36}});
+    SceneObject& arrow = Ui::Node(world, stage, "Arrow", {{0.5f, 0.5f}, {0, 0}, {36, 36}});
+    arrow.transform.localPosition = {0, 120, 0};
     Ui::Image(world, arrow, "Pointer", {{0.5f, 0.5f}, {0, 80}, {36, 36}}, Ui::Look::gold, ShapeSprite::circle);
     part.rouletArrow = &arrow.transform;
 

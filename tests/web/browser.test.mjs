@@ -96,7 +96,7 @@ async function playIntoBattle(page, touch) {
     const p = await probe(page);
     if (p.fighting) return p;
     const start = p.placing && p.targets.find((t) => /\/StartBattle$/.test(t.path));
-    const notice = p.privacy && p.targets.find((t) => /WindowPrivacy\/.*Close$/.test(t.path));
+    const notice = p.privacy && p.targets.find((t) => /WindowPrivacy\/.*(Close|Accept)$/.test(t.path));
     const campaign = !p.placing && !p.privacy && p.targets.find((t) => /BtnCampaign$/.test(t.path));
     const next = start || notice || campaign;
     if (next) {

@@ -36,6 +36,7 @@ struct RewardsTest : ::testing::Test {
         Write(services.prefs, SaveKeys::Level, 8);
     }
     void Start() {
+        services.clock.Follow(nullptr);  // let go of the last game's time before that game goes
         scene = {};
         world = std::make_unique<World>();
         world->screen = {1280, 720};

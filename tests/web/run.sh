@@ -8,4 +8,4 @@ if [ ! -f "$ROOT/build-web/tenfold.wasm" ]; then
 fi
 bash "$ROOT/scripts/web-test-setup.sh" >/dev/null
 cd "$ROOT/tests/web"
-exec node --test --test-reporter=spec
+exec node --test

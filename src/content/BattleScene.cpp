@@ -9,6 +9,7 @@
 #include "content/EffectLooks.h"
 #include "content/HeroesScene.h"
 #include "content/InventoryWindow.h"
+#include "content/ModeWindows.h"
 #include "items/Inventory.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
@@ -166,6 +167,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildHeroesWindow(world, menu.canvas->GetChild(0).object(), menu, scene.roster, scene.templates.heroes);
     BuildInventoryWindow(world, menu.canvas->GetChild(0).object(), menu);
     ApplyChestContent(content.roster, menu, scene.messages);
+    BuildModeWindows(world, menu.canvas->GetChild(0).object(), menu);
     BuildBattleInterface(world, battle, menu);
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);

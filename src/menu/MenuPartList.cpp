@@ -12,6 +12,9 @@
 #include "menu/MainMenu.h"
 #include "menu/MenuNotifications.h"
 #include "menu/SettingsWindow.h"
+#include "modes/ArenaEntry.h"
+#include "modes/GameModes.h"
+#include "modes/PrisonEntry.h"
 #include "roster/HeroesWindow.h"
 
 namespace tf {
@@ -37,6 +40,9 @@ void CreateMenuParts(MainMenu& menu) {
     menu.AddPart<Roulette>();
     menu.AddPart<PiggyBank>();
     // the game modes, arena, prison, ranking and automatic play (modes/)
+    menu.AddPart<GameModes>();
+    menu.AddPart<ArenaEntry>();
+    menu.AddPart<PrisonEntry>();
 }
 
 }  // namespace tf

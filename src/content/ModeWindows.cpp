@@ -1,0 +1,139 @@
+#include "content/ModeWindows.h"
+
+#include <string>
+
+#include "content/ui/WindowKit.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "modes/ArenaEntry.h"
+#include "modes/GameModes.h"
+#include "modes/PrisonEntry.h"
+
+namespace tf {
+namespace {
+
+void OnClick(SceneObject* button, std::function<void()> fn) {
+    if (!button) return;
+    Button* b = button->GetComponent<Button>();
+    if (!b) b = &button->AddComponent<Button>();
+    b->onClick = std::move(fn);
+}
+
+// A panel laid over a window's start button while it must not be pressed: it takes every
+// tap, so nothing under it can be reached.
+SceneObject& Cover(World& world, SceneObject& panel, const char* name, Ui::Place place, const char* caption,
+                   Label*& time) {
+    Picture& face = Ui::Image(world, panel, name, place, {0.1f, 0.08f, 0.13f, 0.94f});
+    face.takesTaps = true;
+    SceneObject& cover = face.gameObject();
+    Ui::Text(world, cover, "Caption", {{0.5f, 0.5f}, {0, 16}, {place.size.x - 20, 30}}, caption, 20,
+             Ui::Look::textDim);
+    time = &Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, -18}, {place.size.x - 20, 36}}, "", 28);
+    cover.SetActive(false);
+    return cover;
+}
+
+void NoSquadWindow(World& world, SceneObject& shell, MainMenu& menu, GameModes& modes) {
+    SceneObject& w = Ui::Window(world, shell, "WindowNoSquad", {560, 320}, "Empty squad");
+    Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
+             "Put at least one hero in your squad before you fight.", 24);
+    Ui::PrimaryButton(world, Ui::PanelOf(w), "Close", {{0.5f, 0.f}, {0, 56}, {200, Ui::Look::buttonHeight}}, "OK",
+                      [p = &modes] { p->CloseWindowNoSquad(); });
+    modes.windowNoSquad = &w;
+    (void)menu;
+}
+
+void NoInternetWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
+    SceneObject& w = Ui::Window(world, shell, "WindowNoInternet", {560, 320}, "No connection");
+    Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
+             "The arena needs an internet connection. Check it and try again.", 24);
+    Ui::PrimaryButton(world, Ui::PanelOf(w), "Close", {{0.5f, 0.f}, {0, 56}, {200, Ui::Look::buttonHeight}}, "OK",
+                      [p = &arena] { p->CloseNotWiFi(); });
+    arena.windowNoInternet = &w;
+}
+
+void ArenaWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
+    SceneObject& w = Ui::Window(world, shell, "WindowArena", {640, 440}, "Arena");
+    SceneObject& panel = Ui::PanelOf(w);
+    Ui::Text(world, panel, "Text", {{0.5f, 0.5f}, {0, 90}, {580, 60}},
+             "Fight another commander's squad for arena points.", 22, Ui::Look::textDim);
+    arena.attepts = &Ui::Text(world, panel, "Attempts", {{0.5f, 0.5f}, {0, 30}, {580, 40}}, "", 26);
+    SceneObject& topics = Ui::Row(world, panel, "Topics", {{0.5f, 0.5f}, {0, -30}, {580, 50}}, 14);
+    const char* kTopics[] = {"Fights", "Points", "Monthly table"};
+    for (int i = 0; i < 3; ++i)
+        Ui::SecondaryButton(world, topics, std::string("Info") + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {170, 46}},
+                            kTopics[i], [p = &arena, i] { p->OpenArenaInformation(i); });
+    const Ui::Place start{{0.5f, 0.f}, {-110, 60}, {240, Ui::Look::buttonHeight}};
+    Ui::PrimaryButton(world, panel, "Start", start, "Fight", [p = &arena] { p->TryStartArena(); });
+    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {150, 60}, {180, Ui::Look::buttonHeight}}, "Close",
+                        [p = &arena] { p->CloseArena(); });
+    // The cool-down cover lies over the start button only, a little larger than it.
+    arena.freeArenaButton = &Cover(world, panel, "FreeArenaButton", {start.anchor, start.offset, {260, 84}},
+                                   "Next attempts in", arena.freeArenaTime);
+    arena.windowArena = &w;
+}
+
+void ArenaInformationWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
+    SceneObject& w = Ui::Window(world, shell, "WindowArenaInformation", {640, 400}, "Arena");
+    SceneObject& panel = Ui::PanelOf(w);
+    const char* kTexts[] = {
+        "Each arena fight sets your squad against another commander's squad of your strength. "
+        "The attempts come back when the waiting time is over.",
+        "A won fight gives 15 arena points, a lost one takes 15 away. Your points never fall below zero.",
+        "The monthly table ranks you among the arena's best. On the first day of every month the "
+        "table starts again and everyone begins from zero.",
+    };
+    arena.arenaInformation.clear();
+    for (int i = 0; i < 3; ++i) {
+        Label& text = Ui::Text(world, panel, std::string("Topic") + std::to_string(i),
+                               {{0.5f, 0.5f}, {0, 20}, {580, 200}}, kTexts[i], 22);
+        text.gameObject().SetActive(false);
+        arena.arenaInformation.push_back(&text.gameObject());
+    }
+    Ui::PrimaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 56}, {200, Ui::Look::buttonHeight}}, "OK",
+                      [p = &arena] { p->CloseArenaInformation(); });
+    arena.windowArenaInformation = &w;
+}
+
+// The shell builds the prison window with its counter; the start button and the finished
+// cover are the prison entry's.
+void PrisonWindow(World& world, SceneObject& shell, PrisonEntry& prison) {
+    SceneObject* w = shell.FindInChildren("WindowPrison");
+    if (!w) w = &Ui::Window(world, shell, "WindowPrison", {560, 360}, "Prison");
+    SceneObject& panel = Ui::PanelOf(*w);
+    prison.freePrisonTime =
+        &Ui::Text(world, panel, "NextPeriod", {{0.5f, 0.5f}, {0, -44}, {500, 30}}, "", 20, Ui::Look::textDim);
+    const Ui::Place start{{0.5f, 0.f}, {-110, 56}, {220, Ui::Look::buttonHeight}};
+    Ui::PrimaryButton(world, panel, "Start", start, "Fight", [p = &prison] { p->StartPrison(); });
+    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {140, 56}, {170, Ui::Look::buttonHeight}}, "Close",
+                        [p = &prison] { p->ClosePrison(); });
+    prison.freePrisonButton = &Cover(world, panel, "FreePrisonButton", {start.anchor, start.offset, {240, 84}},
+                                     "Prison finished, opens in", prison.freePrisonTimeButton);
+    prison.windowPrison = w;
+}
+
+}  // namespace
+
+void BuildModeWindows(World& world, SceneObject& shell, MainMenu& menu) {
+    GameModes* modes = menu.Part<GameModes>();
+    ArenaEntry* arena = menu.Part<ArenaEntry>();
+    PrisonEntry* prison = menu.Part<PrisonEntry>();
+    if (modes) {
+        NoSquadWindow(world, shell, menu, *modes);
+        OnClick(shell.FindInChildren("BtnCampaign"), [m = &menu] {
+            if (m->hooks.StartLevel) m->hooks.StartLevel();
+        });
+    }
+    if (arena) {
+        ArenaWindow(world, shell, *arena);
+        ArenaInformationWindow(world, shell, *arena);
+        NoInternetWindow(world, shell, *arena);
+        OnClick(menu.btnArena, [p = arena] { p->OpenArena(); });
+    }
+    if (prison) {
+        PrisonWindow(world, shell, *prison);
+        OnClick(menu.btnPrison, [p = prison] { p->OpenPrison(); });
+    }
+}
+
+}  // namespace tf

@@ -112,6 +112,7 @@ TEST_F(RoundTest, CampaignWinRaisesLevelAndTheCounters) {
 TEST_F(RoundTest, PrisonWinRaisesLevelPrisonOnly) {
     Write(prefs(), Level, 7);
     Write(prefs(), LevelPrison, 3);
+    Write(prefs(), AdsPrisonStart, std::string("earlier"));  // within a running prison period
     menu->isPrison = true;
     StartCampaignRound();
     KillAll(battle->allEnemies);

@@ -43,13 +43,14 @@ void NoSquadWindow(World& world, SceneObject& shell, MainMenu& menu, GameModes& 
     (void)menu;
 }
 
-void NoInternetWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
+void NoInternetWindow(World& world, SceneObject& shell, MainMenu& menu, ArenaEntry& arena) {
+    if (menu.windowNoInternet) return;  // the menu's shared one
     SceneObject& w = Ui::Window(world, shell, "WindowNoInternet", {560, 320}, "No connection");
     Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
              "The arena needs an internet connection. Check it and try again.", 24);
     Ui::PrimaryButton(world, Ui::PanelOf(w), "Close", {{0.5f, 0.f}, {0, 56}, {200, Ui::Look::buttonHeight}}, "OK",
                       [p = &arena] { p->CloseNotWiFi(); });
-    arena.windowNoInternet = &w;
+    menu.windowNoInternet = &w;
 }
 
 void ArenaWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
@@ -127,7 +128,7 @@ void BuildModeWindows(World& world, SceneObject& shell, MainMenu& menu) {
     if (arena) {
         ArenaWindow(world, shell, *arena);
         ArenaInformationWindow(world, shell, *arena);
-        NoInternetWindow(world, shell, *arena);
+        NoInternetWindow(world, shell, menu, *arena);
         OnClick(menu.btnArena, [p = arena] { p->OpenArena(); });
     }
     if (prison) {

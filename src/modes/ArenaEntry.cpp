@@ -30,7 +30,6 @@ void ArenaEntry::RegisterMembers(MemberRegistry& m) {
     m.Field("freeArenaSeconds", &freeArenaSeconds);
     m.Field("windowArena", &windowArena);
     m.Field("windowArenaInformation", &windowArenaInformation);
-    m.Field("windowNoInternet", &windowNoInternet);
     m.Field("arenaInformation", &arenaInformation);
     m.Field("attepts", &attepts);
     m.Field("freeArenaButton", &freeArenaButton);
@@ -71,7 +70,7 @@ void ArenaEntry::TryStartArena() {
     if (modes && modes->RefuseWhileBusy("TryStartArena")) return;
     if (!services().device || !services().device->InternetReachable()) {
         world().log.Info("TryStartArena refused: no internet connection");
-        OpenWindow(windowNoInternet);
+        OpenWindow(menu.windowNoInternet);
         return;
     }
     if (modes && !modes->CheckSquad("TryStartArena")) return;
@@ -98,7 +97,7 @@ void ArenaEntry::CloseArena() {
 
 void ArenaEntry::CloseNotWiFi() {
     ClickSound();
-    CloseWindow(windowNoInternet);
+    CloseWindow(menu.windowNoInternet);
 }
 
 void ArenaEntry::OpenArenaInformation(int countArena) {

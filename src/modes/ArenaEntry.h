@@ -32,7 +32,6 @@ public:
 
     SceneObject* windowArena = nullptr;
     SceneObject* windowArenaInformation = nullptr;
-    SceneObject* windowNoInternet = nullptr;
     std::vector<SceneObject*> arenaInformation;  // one explanation panel per topic
     Label* attepts = nullptr;                    // the attempts line
     SceneObject* freeArenaButton = nullptr;      // the cool-down panel over the start button

@@ -189,14 +189,14 @@ TEST_F(GameModesTest, ArenaWithoutAConnectionOpensItsWindowAndCountsNothing) {
     sv.device.reachable = false;
     arena->TryStartArena();
     Frames(1);
-    EXPECT_TRUE(Shown(arena->windowNoInternet));
+    EXPECT_TRUE(Shown(menu->windowNoInternet));
     EXPECT_FALSE(Shown(modes->windowNoSquad));
     EXPECT_EQ(Read(prefs, AddArena), 0);
     EXPECT_FALSE(Loading() || menu->isArena);
     EXPECT_TRUE(Logged("TryStartArena refused: no internet connection"));
     arena->CloseNotWiFi();
     Frames(1);
-    EXPECT_FALSE(Shown(arena->windowNoInternet));
+    EXPECT_FALSE(Shown(menu->windowNoInternet));
 }
 
 TEST_F(GameModesTest, ArenaInformationShowsOnePanel) {

@@ -29,16 +29,16 @@ void GameMain::StartLevel() {
     PreferenceStore* prefs = menu && menu->services ? menu->services->prefs : nullptr;
     if (!prefs || !battle) return;
     if (Read(*prefs, SaveKeys::CountSquad) <= 0) {
+        // The scripted player would ask every few frames; the refusal is reported once.
         if (!noSquadReported) world().log.Info("No hero in the squad: the campaign cannot start");
         noSquadReported = true;
         return;
     }
-    menu->isArena = menu->isPrison = false;
-    if (menu->windowLoading) menu->windowLoading->SetActive(true);
-    menu->CloseTutors();
-    menu->ClearMemory();
     pressedThisRound = false;
-    battle->SetupLevel();
+    if (menu->hooks.StartLevel)
+        menu->hooks.StartLevel();
+    else
+        world().log.Warning("No campaign entry in this menu: the level cannot start");
 }
 
 void GameMain::Update() {
@@ -76,7 +76,6 @@ GameMain& AttachGameMain(World& world, const BattleScene& scene, bool enterCampa
     game.menu = scene.menu;
     game.enterCampaign = enterCampaign;
     game.pressStart = pressStart;
-    if (scene.menu && !scene.menu->hooks.StartLevel) scene.menu->hooks.StartLevel = [g = &game] { g->StartLevel(); };
     return game;
 }
 

@@ -8,16 +8,16 @@ class MainMenu;
 class World;
 struct BattleScene;
 
-// The desktop's own helpers around the menu. The game starts at the home screen; until
-// the game modes supply the campaign entry, the campaign button goes through StartLevel
-// here. `enterCampaign` and `pressStart` make a scripted player for screenshots, the
-// frame benchmark and long runs.
+// The desktop's own helpers around the menu. The game starts at the home screen;
+// `enterCampaign` and `pressStart` make a scripted player for screenshots, the frame
+// benchmark and long runs.
 class GameMain : public ComponentOf<GameMain> {
 public:
     GameMain() { wantsUpdate = true; }
     void Update() override;
 
-    // The campaign entry: the loading screen, then the level set-up of the saved Level.
+    // The scripted player's way into the next campaign level: the menu's campaign entry
+    // (the game modes' StartLevel), as the campaign button takes it.
     void StartLevel();
 
     BattleLogic* battle = nullptr;

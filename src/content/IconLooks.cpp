@@ -2,46 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
-#include "engine/DisplayList.h"
+#include "content/IconPen.h"
 
 namespace tf {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-// Paints in a square box: x, y in -0.5..0.5, y up.
-struct Icon {
-    DisplayList& out;
-    Vec2 c;
-    float s;  // pixels per box unit
-    Color tint;
-    Vec2 P(Vec2 q) const { return {c.x + q.x * s, c.y - q.y * s}; }
-    Color T(Color k) const { return {k.r * tint.r, k.g * tint.g, k.b * tint.b, k.a * tint.a}; }
-    void Poly(Color k, std::initializer_list<Vec2> pts) const {
-        out.BeginPolygon(T(k));
-        for (Vec2 q : pts) out.AddPoint(P(q));
-    }
-    void Disc(Color k, Vec2 at, float r) const { out.AddCircle(P(at), r * s, T(k)); }
-    void Ring(Color k, Vec2 at, float r, float w) const {
-        DrawItem& it = out.BeginPolygon(T(k));
-        it.lineWidth = std::max(1.f, w * s);
-        for (int i = 0; i < 24; ++i) out.AddPoint(P(at + Vec2{r * std::cos(2 * kPi * i / 24), r * std::sin(2 * kPi * i / 24)}));
-    }
-    void Bar(Color k, Vec2 a, Vec2 b, float w) const {
-        const Vec2 d = b - a;
-        const float l = std::hypot(d.x, d.y);
-        if (l <= 0) return;
-        const Vec2 n{-d.y / l * w * 0.5f, d.x / l * w * 0.5f};
-        Poly(k, {a + n, b + n, b - n, a - n});
-    }
-};
+constexpr float kPi = kIconPi;
 
 const Color kInk{0.1f, 0.08f, 0.12f, 1}, kSteelIcon{0.82f, 0.85f, 0.92f, 1}, kWood{0.6f, 0.4f, 0.22f, 1};
 const Color kGoldIcon{1.f, 0.82f, 0.3f, 1};
 
-void Star(const Icon& i, Color k) {
+void Star(const IconPen& i, Color k) {
     for (float grow : {0.06f, 0.f}) {
         i.out.BeginPolygon(i.T(grow > 0 ? kInk : k));
         for (int n = 0; n < 10; ++n) {
@@ -52,14 +24,14 @@ void Star(const Icon& i, Color k) {
     }
 }
 
-void Sword(const Icon& i) {
+void Sword(const IconPen& i) {
     i.Bar(kInk, {-0.36f, -0.36f}, {0.36f, 0.36f}, 0.2f);
     i.Bar(kSteelIcon, {-0.2f, -0.2f}, {0.36f, 0.36f}, 0.12f);
     i.Bar(kGoldIcon, {-0.32f, -0.08f}, {-0.08f, -0.32f}, 0.08f);
     i.Bar(kWood, {-0.38f, -0.38f}, {-0.22f, -0.22f}, 0.09f);
 }
 
-void Bow(const Icon& i) {
+void Bow(const IconPen& i) {
     Vec2 prev{};
     for (int n = 0; n <= 10; ++n) {
         const float a = (-70.f + 140.f * n / 10) * kPi / 180;
@@ -72,7 +44,7 @@ void Bow(const Icon& i) {
     i.Poly(kSteelIcon, {{0.34f, 0.08f}, {0.48f, 0}, {0.34f, -0.08f}});
 }
 
-void Staff(const Icon& i) {
+void Staff(const IconPen& i) {
     i.Bar(kWood, {-0.25f, -0.42f}, {0.15f, 0.25f}, 0.09f);
     i.Disc({0.45f, 0.75f, 1.f, 0.35f}, {0.2f, 0.32f}, 0.2f);
     i.Disc({0.5f, 0.8f, 1.f, 1}, {0.2f, 0.32f}, 0.12f);
@@ -82,7 +54,7 @@ void Staff(const Icon& i) {
 }  // namespace
 
 bool DrawIconPicture(std::string_view sprite, Vec2 center, Vec2 size, Color color, DisplayList& out) {
-    const Icon icon{out, center, std::min(size.x, size.y), color};
+    const IconPen icon{out, center, std::min(size.x, size.y), color};
     if (sprite == "Icons/StarFull") Star(icon, kGoldIcon);
     else if (sprite == "Icons/StarEmpty") Star(icon, {0.32f, 0.3f, 0.38f, 1});
     else if (sprite == "Icons/Sword") Sword(icon);

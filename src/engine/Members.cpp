@@ -365,8 +365,21 @@ std::vector<std::string> MemberRegistry::Names() const {
     return out;
 }
 
+std::optional<Member> MemberRegistry::FindArgument(std::string_view name, std::string* error) const {
+    for (const MemberRegistry* t : {this, neighbour})
+        if (t && name.size() > t->owner.size() && name.starts_with(t->owner) && name[t->owner.size()] == '.')
+            return t->Find(name.substr(t->owner.size() + 1), error);
+    if (auto own = Find(name)) return own;
+    if (neighbour)
+        if (auto other = neighbour->Find(name)) return other;
+    std::string why;
+    Find(name, &why);
+    if (error) *error = neighbour ? why + " (nor has " + neighbour->owner + ")" : why;
+    return std::nullopt;
+}
+
 SceneObject* MemberRegistry::ObjectNamed(const std::string& name) const {
-    const auto m = Find(name);
+    const auto m = FindArgument(name);
     return m && m->object ? m->object() : nullptr;
 }
 
@@ -381,7 +394,7 @@ std::string MemberRegistry::CheckArgs(const Member& m, const MemberValue& args) 
         if (k == MemberKind::object) {
             if (!args[i].is_string()) return "argument " + std::to_string(i) + " of \"" + m.name + "\" names a scene object";
             std::string why;
-            const auto target = Find(args[i].get<std::string>(), &why);
+            const auto target = FindArgument(args[i].get<std::string>(), &why);
             if (!target) return why;
             if (!target->object) return "\"" + target->name + "\" is not a scene object";
             continue;

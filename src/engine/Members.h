@@ -91,7 +91,8 @@ public:
                   std::function<std::string(const MemberValue&)> set = {});
 
     // An operation; the argument kinds come from the callable's parameters (bool, int,
-    // float, std::string, SceneObject*: named by a scene-object member of this table).
+    // float, std::string, SceneObject*: named by a scene-object member of this table or of
+    // a neighbour's, see `Neighbour`).
     template <class F>
     void Operation(std::string name, F&& f) {
         AddOperation(std::move(name), std::function(std::forward<F>(f)));
@@ -103,6 +104,12 @@ public:
     // Every member name, in registration order.
     std::vector<std::string> Names() const;
     const std::string& Owner() const { return owner; }
+    // Another controller's table whose scene objects this table's operations may take:
+    // named bare (this table is looked at first) or as `Owner.name`. The neighbour must
+    // outlive the calls made through this table.
+    void Neighbour(const MemberRegistry* other) { neighbour = other; }
+    // The member a scene-object argument names (see `Neighbour`); empty with the reason.
+    std::optional<Member> FindArgument(std::string_view name, std::string* error = nullptr) const;
 
     // Runs an operation whose arguments fit (checked here again); empty or the error.
     std::string Call(const Member& m, const MemberValue& args) const;
@@ -149,6 +156,7 @@ private:
 
     std::string owner;
     std::vector<Member> members;
+    const MemberRegistry* neighbour = nullptr;
 };
 
 }  // namespace tf

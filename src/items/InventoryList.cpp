@@ -13,11 +13,20 @@
 #include "profile/SaveKeys.h"
 #include "profile/SquadRecords.h"
 #include "units/effects/ObjectPool.h"
+#include "units/effects/RemapComponent.h"
 
 namespace tf {
 
 void ItemInformation::SetupInfo() {
     if (menu) menu->SelectItemFromInventory(countItem);
+}
+
+void ItemInformation::RemapReferences(const CloneMap& map) {
+    backgroundItem = RemapComponent(backgroundItem, map);
+    borderItem = RemapComponent(borderItem, map);
+    spriteItem = RemapComponent(spriteItem, map);
+    levelItem = RemapComponent(levelItem, map);
+    if (auto it = borderSelect ? map.find(borderSelect) : map.end(); it != map.end()) borderSelect = it->second;
 }
 
 int Inventory::Level() const { return Read(Prefs(), SaveKeys::Level); }

@@ -19,6 +19,8 @@ public:
     int countItem = 0;
 
     void SetupInfo();
+    // A pooled copy of the template points at its own pictures and labels.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 }  // namespace tf

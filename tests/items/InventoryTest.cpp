@@ -92,6 +92,26 @@ TEST_F(InventoryFixture, DeleteFirstAndLastOfThreeKeepsOrderAndLeftovers) {
     EXPECT_EQ(inv->itemsObjectInventory.size(), 1u);
 }
 
+// Entries are pooled copies of one template: each shows its own record and frame.
+TEST_F(InventoryFixture, EachEntryShowsItsOwnRecord) {
+    AppendInventoryItem(ts.prefs, Item(0, 1, 2));
+    AppendInventoryItem(ts.prefs, Item(3, 3, 7));
+    inv->OpenInventory(0);
+    inv->SelectItemFromInventory(1);
+    ASSERT_EQ(inv->itemsObjectInventory.size(), 2u);
+    for (int n : {0, 1}) {
+        SCOPED_TRACE(n);
+        const SceneObject* entry = inv->itemsObjectInventory[static_cast<std::size_t>(n)];
+        const SceneObject* level = inv->itemsLevelsInventory[static_cast<std::size_t>(n)];
+        const SceneObject* frame = inv->itemsBordersInventory[static_cast<std::size_t>(n)];
+        ASSERT_TRUE(level && frame);
+        EXPECT_EQ(level->parent(), entry);
+        EXPECT_EQ(frame->parent(), entry);
+        EXPECT_EQ(level->GetComponent<Label>()->text, n == 0 ? "LV.2" : "LV.7");
+        EXPECT_EQ(frame->activeSelf(), n == 1);
+    }
+}
+
 TEST_F(InventoryFixture, TheTabSurvivesARebuild) {
     for (int k : {3, 0, 3, 1}) AppendInventoryItem(ts.prefs, Item(k));
     inv->OpenInventory(0);

@@ -60,6 +60,11 @@ TEST_F(Script, BadStepsAreRefusedBeforeAnythingRuns) {
         {R"([{"start": {}}, {"call": "OpenTutors", "args": ["one"]}])", "is an integer, not a text"},
         {R"([{"start": {}}, {"call": "OpenTutors"}])", "takes 1 argument"},
         {R"([{"start": {}}, {"call": "OpenWindow", "args": ["allGoldz"]}])", "no member \"allGoldz\""},
+        {R"([{"start": {}}, {"call": "BattleLogic.OpenWindow", "args": ["windowWinz"]}])", "no member \"windowWinz\""},
+        {R"([{"start": {}}, {"call": "BattleLogic.OpenWindow", "args": ["MainMenu.windowWin"]}])",
+         "MainMenu has no member \"windowWin\""},
+        {R"([{"start": {}}, {"call": "BattleLogic.OpenWindow", "args": ["BattleLogic.secondsOnLevel"]}])",
+         "not a scene object"},
         {R"([{"call": "CloseTutors"}])", "needs a running game"},
         {R"([{"prefs": {"AllGold": 1.5}}])", "saved as int"},
         {R"([{"prefs": {"Sound": "loud"}}])", "saved as float"},
@@ -143,6 +148,26 @@ TEST_F(Script, StepsReadWriteAndCallTheGameByName) {
         }
     }
     EXPECT_TRUE(usageSeen);
+}
+
+// Object arguments are looked up in the called controller's table first, then in the other's.
+TEST_F(Script, EitherControllersOperationsTakeTheirOwnAndTheOthersWindows) {
+    Run(R"([
+        {"prefs": {"isTutorEnd": 1}},
+        {"start": {}},
+        {"call": "BattleLogic.OpenWindow", "args": ["windowWin"]},
+        {"frames": 1},
+        {"call": "BattleLogic.OpenWindow", "args": ["BattleLogic.windowLose"]},
+        {"frames": 1},
+        {"call": "OpenWindow", "args": ["windowSettings"]},
+        {"frames": 1}
+    ])");
+    ASSERT_EQ(status, 0) << err << out;
+    std::vector<std::string> opened;
+    for (const json& l : Lines())
+        if (l.value("event", "") == "window" && l["open"] == true) opened.push_back(l["name"]);
+    EXPECT_EQ(opened, (std::vector<std::string>{"BattleLogic.windowWin", "BattleLogic.windowLose",
+                                                "BattleLogic.windowSettings"}));
 }
 
 TEST_F(Script, TheSameStepsAndSeedGiveTheSameOutput) {

@@ -9,8 +9,9 @@
 
 namespace tf::script {
 
-ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t seed) : services(s) {
+ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t seed, Screen screen) : services(s) {
     world.random.Seed(seed);
+    world.screen = screen;
     world.log.SetSink([&sink = s.sink](LogLevel, std::string_view line) { sink.Add("log", {{"text", line}}); });
     auto backend = std::make_unique<ReportingAudio>(s.sink);
     audio = backend.get();
@@ -21,10 +22,17 @@ ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t s
     // The desktop's campaign entry, for the campaign button (until the game modes give one).
     AttachGameMain(world, scene, false, false);
     if (scene.battle) RegisterBattleMembers(*scene.battle, battleMembers);
+    // Either controller's operations may take the other's windows (BattleLogic.OpenWindow
+    // with a battle window, the menu's with a menu one, both by bare name).
+    if (scene.menu) {
+        battleMembers.Neighbour(&scene.menu->members);
+        scene.menu->members.Neighbour(&battleMembers);
+    }
     WatchWindows();
 }
 
 ScriptGame::~ScriptGame() {
+    if (scene.menu) scene.menu->members.Neighbour(nullptr);
     // The clock keeps the time this game reached and stands until the next one starts.
     services.doubles.clock.Follow(nullptr);
     world.log.SetSink(nullptr);
@@ -102,6 +110,11 @@ ResolvedName ScriptGame::Resolve(std::string_view name) {
     }
     r.member = scene.menu->members.Find(name, &r.error);
     return r;
+}
+
+const MemberRegistry& ScriptGame::TableOf(std::string_view operation) const {
+    if (operation.starts_with("BattleLogic.") || !scene.menu) return battleMembers;
+    return scene.menu->members;
 }
 
 namespace {

@@ -27,7 +27,7 @@ struct ResolvedName {
 // one scene builder, the menu and the battle controller with their member tables.
 class ScriptGame {
 public:
-    ScriptGame(ScriptServices& services, const GameContent& content, uint64_t seed);
+    ScriptGame(ScriptServices& services, const GameContent& content, uint64_t seed, Screen screen = {});
     ~ScriptGame();
     ScriptGame(const ScriptGame&) = delete;
     ScriptGame& operator=(const ScriptGame&) = delete;
@@ -37,6 +37,10 @@ public:
     void Frame();
 
     ResolvedName Resolve(std::string_view name);
+    // The table an operation of that name belongs to (the battle controller's for
+    // `BattleLogic.x`, else the menu's); its scene-object arguments are looked up there
+    // first, then in the other controller's table.
+    const MemberRegistry& TableOf(std::string_view operation) const;
     // The one shown, interactable button labelled `text`; empty with the reason otherwise.
     SceneObject* FindButton(const std::string& text, std::string& error);
     // Presses and releases the pointer at the centre of `button` (two frames).

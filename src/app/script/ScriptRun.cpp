@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/desktop/ScreenshotFile.h"
 #include "app/script/ScriptGame.h"
 #include "app/script/ScriptServices.h"
 #include "engine/RichText.h"
@@ -115,7 +116,7 @@ private:
                 return Set(s.value);
             case StepKind::start: {
                 services.sink.frame = 0;  // frames count from each start
-                game = std::make_unique<ScriptGame>(services, content, seed);
+                game = std::make_unique<ScriptGame>(services, content, seed, screen);
                 for (auto& [name, value] : sceneData) {
                     std::string why = SetOne(name, value);
                     if (!why.empty()) return why;
@@ -149,10 +150,7 @@ private:
             case StepKind::call: {
                 ResolvedName r = game->Resolve(s.value.get<std::string>());
                 if (!r.member) return r.error;
-                const MemberRegistry& table = s.value.get<std::string>().starts_with("BattleLogic.")
-                                                  ? game->battleMembers
-                                                  : game->scene.menu->members;
-                return table.Call(*r.member, s.args);
+                return game->TableOf(s.value.get<std::string>()).Call(*r.member, s.args);
             }
             case StepKind::tap: {
                 std::string why;
@@ -187,6 +185,13 @@ private:
                     }
                 }
                 return "";
+            case StepKind::screen:
+                // The size the next game is built at; a running game is resized.
+                screen = {s.value[0].get<int>(), s.value[1].get<int>()};
+                if (game) game->world.screen = screen;
+                return "";
+            case StepKind::screenshot:
+                return WriteScreenshot(game->world, s.value.get<std::string>());
             case StepKind::elapse:
                 // Time passes outside the game's frames: both clocks move.
                 services.doubles.clock.Advance(s.value.get<double>());
@@ -201,6 +206,7 @@ private:
     }
 
     double deviceShift = 0;
+    Screen screen;
 
     std::string SetOne(const std::string& name, const json& value) {
         ResolvedName r = game->Resolve(name);

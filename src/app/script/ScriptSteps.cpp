@@ -22,7 +22,8 @@ constexpr StepName_ kSteps[] = {
     {"wait", StepKind::wait},   {"frames", StepKind::frames}, {"until", StepKind::until},
     {"call", StepKind::call},   {"tap", StepKind::tap},       {"key", StepKind::key},
     {"read", StepKind::read},   {"field", StepKind::field},   {"label", StepKind::label},
-    {"elapse", StepKind::elapse}, {"clockShift", StepKind::clockShift},
+    {"elapse", StepKind::elapse}, {"clockShift", StepKind::clockShift}, {"screen", StepKind::screen},
+    {"screenshot", StepKind::screenshot},
 };
 
 const char* kEvents[] = {"usage", "statistics", "log",    "window", "notification", "sound",
@@ -75,7 +76,7 @@ private:
                 }
         }
         if (!found) return "no step name; a step is one of prefs, set, start, quit, background, foreground, wait, "
-                           "frames, until, call, tap, key, read, field, label, elapse, clockShift";
+                           "frames, until, call, tap, key, read, field, label, elapse, clockShift, screen, screenshot";
         s.kind = found->kind;
         s.value = v.at(found->name);
         for (auto it = v.begin(); it != v.end(); ++it) {
@@ -130,6 +131,17 @@ private:
                 if (!s.value.is_number() || std::abs(s.value.get<double>()) > 86400.0 * 400)
                     return "\"clockShift\" takes seconds, forward or back (at most 400 days)";
                 return "";
+            case StepKind::screen: {
+                const json& v = s.value;
+                const bool fits = v.is_array() && v.size() == 2 && IsInt(v[0]) && IsInt(v[1]) && v[0].get<int>() >= 64 &&
+                                  v[1].get<int>() >= 64 && v[0].get<int>() <= 4096 && v[1].get<int>() <= 4096;
+                if (!fits) return "\"screen\" takes a width and a height in pixels, 64 to 4096: [390, 844]";
+                return "";
+            }
+            case StepKind::screenshot:
+                if (!s.value.is_string() || !s.value.get<std::string>().ends_with(".png"))
+                    return "\"screenshot\" takes the name of a .png file";
+                return NeedsGame("screenshot");
             case StepKind::frames:
                 if (!IsInt(s.value) || s.value.get<int>() < 0) return "\"frames\" takes a whole number from 0";
                 return NeedsGame("frames");
@@ -149,7 +161,7 @@ private:
                 if (!r.member) return r.error;
                 if (r.member->kind != MemberKind::operation)
                     return "\"" + s.value.get<std::string>() + "\" is a field; \"call\" takes an operation";
-                std::string why = ArgsOf(*r.member, s.args);
+                std::string why = probe.TableOf(s.value.get<std::string>()).CheckArgs(*r.member, s.args);
                 if (!why.empty()) return why;
                 return NeedsGame("call");
             }
@@ -191,27 +203,6 @@ private:
             return true;
         }
         return false;
-    }
-
-    std::string ArgsOf(const Member& m, const json& args) {
-        if (!args.is_array()) return "\"args\" is a list";
-        if (args.size() != m.args.size())
-            return "\"" + m.name + "\" takes " + std::to_string(m.args.size()) + " argument(s), not " +
-                   std::to_string(args.size());
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            if (m.args[i] == MemberKind::object) {
-                if (!args[i].is_string()) return "argument " + std::to_string(i) + " of \"" + m.name + "\" names a scene object member";
-                ResolvedName r = probe.Resolve(args[i].get<std::string>());
-                if (!r.member) return r.error;
-                if (!r.member->object) return "\"" + args[i].get<std::string>() + "\" is not a scene object";
-                continue;
-            }
-            const std::string got = CheckJsonKind(m.args[i], args[i]);
-            if (!got.empty())
-                return "argument " + std::to_string(i) + " of \"" + m.name + "\" is " + MemberKindName(m.args[i]) +
-                       ", not " + got;
-        }
-        return "";
     }
 
     std::string Prefs(const json& v) {

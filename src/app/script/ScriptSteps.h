@@ -9,7 +9,7 @@ namespace tf::script {
 
 class ScriptGame;
 
-enum class StepKind { prefs, set, start, quit, background, foreground, wait, frames, until, call, tap, key, read, field, label, elapse, clockShift };
+enum class StepKind { prefs, set, start, quit, background, foreground, wait, frames, until, call, tap, key, read, field, label, elapse, clockShift, screen, screenshot };
 
 struct Step {
     StepKind kind = StepKind::start;

@@ -2,44 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
-#include "engine/DisplayList.h"
+#include "content/IconPen.h"
 
 namespace tf {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-// Paints in a square box: x, y in -0.5..0.5, y up.
-struct Pen {
-    DisplayList& out;
-    Vec2 c;
-    float s;  // pixels per box unit
-    Color tint;
-    Vec2 P(Vec2 q) const { return {c.x + q.x * s, c.y - q.y * s}; }
-    Color T(Color k) const { return {k.r * tint.r, k.g * tint.g, k.b * tint.b, k.a * tint.a}; }
-    void Poly(Color k, std::initializer_list<Vec2> pts) const {
-        out.BeginPolygon(T(k));
-        for (Vec2 q : pts) out.AddPoint(P(q));
-    }
-    void Disc(Color k, Vec2 at, float r) const { out.AddCircle(P(at), r * s, T(k)); }
-    void Ring(Color k, Vec2 at, float r, float w) const {
-        DrawItem& it = out.AddCircle(P(at), r * s, T(k));
-        it.lineWidth = std::max(1.f, w * s);
-    }
-    void Box(Color k, Vec2 at, Vec2 size, float radius = 0) const {
-        out.AddRect(P(at), size * s, T(k), 0, radius * s);
-    }
-    void Frame(Color k, Vec2 at, Vec2 size, float w, float radius = 0) const {
-        DrawItem& it = out.AddRect(P(at), size * s, T(k), 0, radius * s);
-        it.lineWidth = std::max(1.f, w * s);
-    }
-};
+constexpr float kPi = kIconPi;
 
 const Color kInk{0.12f, 0.08f, 0.1f, 1};
 
-void Coin(const Pen& p) {
+void Coin(const IconPen& p) {
     p.Disc(kInk, {0, -0.02f}, 0.47f);
     p.Disc({0.78f, 0.52f, 0.12f, 1}, {0, -0.03f}, 0.42f);
     p.Disc({1.f, 0.8f, 0.26f, 1}, {0, 0}, 0.4f);
@@ -50,7 +23,7 @@ void Coin(const Pen& p) {
     p.Disc({1, 1, 0.9f, 0.8f}, {-0.2f, 0.2f}, 0.06f);
 }
 
-void Crystal(const Pen& p) {
+void Crystal(const IconPen& p) {
     p.Poly(kInk, {{0, 0.5f}, {0.36f, 0.16f}, {0.24f, -0.34f}, {0, -0.5f}, {-0.24f, -0.34f}, {-0.36f, 0.16f}});
     p.Poly({0.2f, 0.55f, 0.9f, 1}, {{0, 0.44f}, {0.3f, 0.15f}, {0.2f, -0.3f}, {0, -0.43f}, {-0.2f, -0.3f}, {-0.3f, 0.15f}});
     p.Poly({0.5f, 0.85f, 1.f, 1}, {{0, 0.44f}, {0.3f, 0.15f}, {0, 0.05f}, {-0.3f, 0.15f}});
@@ -58,7 +31,7 @@ void Crystal(const Pen& p) {
     p.Poly({0.85f, 0.97f, 1.f, 0.9f}, {{-0.04f, 0.36f}, {-0.2f, 0.16f}, {-0.08f, 0.12f}});
 }
 
-void SpinToken(const Pen& p) {
+void SpinToken(const IconPen& p) {
     p.Disc(kInk, {0, -0.02f}, 0.47f);
     p.Disc({0.55f, 0.22f, 0.62f, 1}, {0, 0}, 0.42f);
     // Wheel segments in two colours.
@@ -71,7 +44,7 @@ void SpinToken(const Pen& p) {
     p.Poly({0.98f, 0.95f, 0.9f, 1}, {{-0.07f, 0.36f}, {0.07f, 0.36f}, {0, 0.22f}});
 }
 
-void Chest(const Pen& p) {
+void Chest(const IconPen& p) {
     const Color wood{0.6f, 0.35f, 0.16f, 1}, dark{0.42f, 0.23f, 0.1f, 1}, band{1.f, 0.8f, 0.3f, 1};
     p.Box(kInk, {0, -0.06f}, {0.96f, 0.76f}, 0.08f);
     p.Box(wood, {0, -0.2f}, {0.86f, 0.4f}, 0.04f);
@@ -84,7 +57,7 @@ void Chest(const Pen& p) {
     p.Box(kInk, {0, -0.1f}, {0.04f, 0.08f});
 }
 
-void HeroCard(const Pen& p) {
+void HeroCard(const IconPen& p) {
     p.Box(kInk, {0, 0}, {0.74f, 0.98f}, 0.08f);
     p.Box({0.86f, 0.69f, 0.34f, 1}, {0, 0}, {0.68f, 0.92f}, 0.06f);
     p.Box({0.24f, 0.3f, 0.5f, 1}, {0, 0.04f}, {0.56f, 0.7f}, 0.04f);
@@ -95,7 +68,7 @@ void HeroCard(const Pen& p) {
     p.Box({0.86f, 0.69f, 0.34f, 1}, {0, -0.38f}, {0.3f, 0.06f});
 }
 
-void Item(const Pen& p) {
+void Item(const IconPen& p) {
     // A helmet: the look of every item slot.
     const Color steel{0.78f, 0.82f, 0.9f, 1}, shade{0.5f, 0.55f, 0.66f, 1};
     p.Disc(kInk, {0, 0.02f}, 0.44f);
@@ -110,7 +83,7 @@ void Item(const Pen& p) {
 }  // namespace
 
 bool DrawRewardIcon(std::string_view sprite, Vec2 center, Vec2 size, Color color, DisplayList& out) {
-    const Pen pen{out, center, std::min(size.x, size.y), color};
+    const IconPen pen{out, center, std::min(size.x, size.y), color};
     if (sprite == "Icons/Gold") Coin(pen);
     else if (sprite == "Icons/Crystal") Crystal(pen);
     else if (sprite == "Icons/SpinToken") SpinToken(pen);

@@ -198,7 +198,8 @@ Routine RewardedVideos::GetAdReward(Purpose purpose, int request) {
             Add(Prefs(), SaveKeys::AllCrystal, 1);
             menu.NewValueMissions(1, 1);
             if (Add(Prefs(), SaveKeys::AddCrystal, 1) >= kVideoLimit && timers) timers->periods.Start(timers->crystal);
-            SetupGoldAndCrystal();
+            // Five crystals fly from the middle of the screen; the counter is written when they land.
+            StartRoutine(menu.SetupFlyCrystal(5, menu.canvas ? menu.canvas->position() : Vec3{}, menu.mainCrystal, 1));
             CloseWindow(windowFreeCrystal);
             LogUsage(UsageEvents::AdsFreeCrystal);
             break;

@@ -30,6 +30,10 @@ TEST_F(VideosTest, TheThirtiethCrystalStartsThePeriodAndTheThirtyFirstWaitsForIt
     EXPECT_EQ(Get(SaveKeys::AddCrystal), 30);
     EXPECT_NE(Get(SaveKeys::AdsCrystalStart), "");
     EXPECT_EQ(sv.stats.Count("AdsFreeCrystal"), 1);
+    // Five crystals fly to the counter, which shows the new amount once they have landed.
+    EXPECT_EQ(scene.menu->tempFlyObject->name.find("FlyCrystal"), 0u);
+    Seconds(1);
+    EXPECT_EQ(scene.menu->allCrystal->text, std::to_string(crystals + 1));
 
     const int shows = sv.ads.showCount;
     Watch(&RewardedVideos::AdCrystal);  // the 31st: only the click

@@ -125,6 +125,38 @@ TEST_F(SqliteStoreTest, AFramesWritesLandTogetherAtTheCommitAndTheJournalIsAWrit
     EXPECT_EQ(InFile(path, "WinStreak"), 3);
 }
 
+// The clock's record: committed with the frame's keys, left alone by the game's reset,
+// checked on read; a profile from before it gains its table and keeps its keys.
+TEST_F(SqliteStoreTest, TheClockRecordLandsWithTheFramesKeysAndOutlivesTheReset) {
+    fs::create_directories(fs::path(path).parent_path());
+    Exec(path,
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES ('Level', 0, 4); PRAGMA application_id = 1413893188; PRAGMA user_version = 1");
+    const ClockRecord record{"boot-7", 638000000000000000, 42, 638000000000000100, 637000000000000000, true};
+    {
+        auto s = Open();
+        EXPECT_EQ(s->GetInt("Level"), 4);
+        EXPECT_FALSE(s->ReadClockRecord());
+        s->DeleteAll();
+        s->WriteClockRecord(record);
+        EXPECT_TRUE(s->HasUnwrittenChanges());
+        s->Commit();
+        EXPECT_FALSE(s->HasUnwrittenChanges());
+        s->DeleteAll();
+        s->Commit();
+    }
+    {
+        auto s = Open();
+        EXPECT_FALSE(s->HasKey("Level"));
+        EXPECT_EQ(s->ReadClockRecord(), record);
+    }
+    Exec(path, "UPDATE clock SET anchor = 'soon'");
+    lines.clear();
+    EXPECT_FALSE(Open()->ReadClockRecord());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("clock"), std::string::npos);
+}
+
 TEST_F(SqliteStoreTest, ADamagedProfileIsMovedAsideAndPlayStartsEmpty) {
     {
         auto s = Open();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/BuildInfo.h"
@@ -35,6 +36,8 @@ namespace tf {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+// A public page whose "date" header gives the time when the device clock cannot be trusted.
+constexpr const char* kClockDatePage = "https://www.debian.org/";
 constexpr double kMaxFrame = 0.1;  // a stall (a dragged window, a breakpoint) is not a leap in game time
 
 bool ParseInt(const char* s, int& out) {
@@ -52,7 +55,7 @@ public:
     int Run();
 
 private:
-    bool StartServices(bool realProfile);
+    bool StartServices(bool realProfile, bool networkClock = false);
     bool BuildScene();
     void Step(double dt, double realDt);
     void AddGameSounds(SdlAudio& audio);
@@ -75,10 +78,12 @@ private:
 
 // False when the profile is refused (not the game's file, or held by another running game):
 // the program then stops without playing, so nothing is written.
-bool DesktopApp::StartServices(bool realProfile) {
+bool DesktopApp::StartServices(bool realProfile, bool networkClock) {
     if (realProfile) {
         NativeServicesOptions no;
         no.profilePath = options.profile;
+        // Only a player's run asks the network for the date (after a reboot, to anchor the clock).
+        if (networkClock) no.clockUrl = kClockDatePage;
         native = std::make_unique<NativeServices>(world.log, no);
         services = &native->services;
         if (!native->ProfileRefusal().empty()) {
@@ -215,7 +220,7 @@ int DesktopApp::Play() {
     } else if (!OpenRenderer(renderer)) {
         std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
         code = 1;
-    } else if (!StartServices(true)) {
+    } else if (!StartServices(true, true)) {
         code = 1;
     } else {
         // A player gets a fresh draw each time; runs that must repeat pass --seed.
@@ -247,6 +252,17 @@ int DesktopApp::Play() {
         while (built && framesLeft != 0) {
             if (framesLeft > 0) --framesLeft;
             if (!input.Poll(world, ui)) break;
+            // A minimised window is a game in the background: the waiting periods are stored
+            // and read again when it comes back; meanwhile no frames run.
+            if (const std::optional<bool> change = input.TakeBackgroundChange(); change && game && game->menu) {
+                game->menu->OnPause(*change);
+                services->prefs->Commit();
+            }
+            if (input.InBackground()) {
+                SDL_WaitEventTimeout(nullptr, 200);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
             if (sound) sound->Pump();
             if (ui.Focused()) {
                 if (!SDL_IsTextInputActive()) SDL_StartTextInput();

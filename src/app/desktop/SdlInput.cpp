@@ -13,6 +13,12 @@ bool SdlInput::Poll(World& world, UiPointer& ui) {
     return !quit;
 }
 
+std::optional<bool> SdlInput::TakeBackgroundChange() {
+    if (background == reportedBackground) return std::nullopt;
+    reportedBackground = background;
+    return background;
+}
+
 void SdlInput::Handle(const SDL_Event& e, World& world, UiPointer& ui) {
     Input& in = world.input;
     const float h = static_cast<float>(world.screen.height);
@@ -20,6 +26,19 @@ void SdlInput::Handle(const SDL_Event& e, World& world, UiPointer& ui) {
     auto touch = [&](float x, float y) { return Vec2{x * world.screen.width, h - y * h}; };
     switch (e.type) {
         case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: background = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED: background = false; break;
+                default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: background = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: background = false; break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 in.PointerDown(mouse(e.button.x, e.button.y));

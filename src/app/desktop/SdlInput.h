@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 union SDL_Event;
 
@@ -16,6 +17,10 @@ class SdlInput {
 public:
     // Handles every queued event; false once the window asks to close.
     bool Poll(World& world, UiPointer& ui);
+    // The window went to the background (minimised or hidden: true) or came back (false)
+    // since the last call; empty when neither.
+    std::optional<bool> TakeBackgroundChange();
+    bool InBackground() const { return background; }
     // Window size vs. drawable size, for high-density screens.
     void SetScale(float x, float y) {
         scaleX = x;
@@ -27,6 +32,8 @@ private:
     float scaleX = 1, scaleY = 1;
     int64_t finger = -1;  // the finger that drives the pointer
     bool quit = false;
+    bool background = false;
+    bool reportedBackground = false;
 };
 
 }  // namespace tf

@@ -3,21 +3,26 @@
 #include <time.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/Log.h"
 
 namespace tf {
 namespace {
-constexpr const char* kAnchorHeader = "tenfold-clock 1";
+constexpr const char* kOldFileHeader = "tenfold-clock 1";
+// A network date within this of the clock only confirms it: the header has whole seconds
+// and the answer takes its time.
+constexpr int64_t kNetworkToleranceTicks = 10 * DateTime::kTicksPerSecond;
 
 int64_t ReadClock(clockid_t id) {
     timespec ts{};
     clock_gettime(id, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
+
+bool InCalendar(int64_t ticks) { return ticks >= 0 && ticks <= DateTime::kMaxTicks; }
+
+std::string Text(int64_t ticks) { return DateTime::FromTicks(ticks).ToString(); }
 }  // namespace
 
 DateTime OsTimeSource::DeviceUniversal() const {
@@ -40,66 +45,105 @@ int64_t OsTimeSource::UtcOffsetSeconds(DateTime universal) const {
     return local.tm_gmtoff;
 }
 
-AnchoredClock::AnchoredClock(std::unique_ptr<TimeSource> src, std::string anchorPath, Log& log)
-    : source(std::move(src)), path(std::move(anchorPath)) {
+AnchoredClock::AnchoredClock(std::unique_ptr<TimeSource> src, ClockRecordStore* recordStore, Log& l,
+                             std::string oldAnchorFile)
+    : source(std::move(src)), store(recordStore), log(l) {
     const std::string bootId = source->BootId();
-    if (!bootId.empty() && LoadAnchor(bootId, log)) {
-        reused = true;
-        return;
+    std::optional<ClockRecord> kept = store ? store->ReadClockRecord() : std::nullopt;
+    if (kept && !Usable(*kept, "profile")) kept.reset();
+    if (!kept && !oldAnchorFile.empty()) {
+        kept = ReadOldFile(oldAnchorFile);
+        carriedOver = kept.has_value();
     }
-    anchorUniversalTicks = source->DeviceUniversal().Ticks();
-    anchorBootNanos = source->SinceBootNanos();
-    SaveAnchor(bootId, log);
+
+    if (kept && !bootId.empty() && kept->bootId == bootId) {
+        // The same boot: go on from its anchor.
+        record = *kept;
+        reused = true;
+    } else {
+        // A new boot (or nothing kept): the device clock, but never before the latest time
+        // recorded.
+        const int64_t floor = kept ? std::max({kept->lastTicks, kept->anchorTicks, kept->floorTicks}) : 0;
+        const int64_t device = source->DeviceUniversal().Ticks();
+        if (device < floor)
+            log.Warning("Clock: the device clock (" + Text(device) + " UTC) is behind the latest time recorded (" +
+                        Text(floor) + " UTC); the clock goes on from that");
+        record = ClockRecord{bootId, std::max(device, floor), source->SinceBootNanos(), 0, floor, false};
+    }
+    Record();
 }
 
-DateTime AnchoredClock::Now() const {
+DateTime AnchoredClock::UniversalNow() const {
     // Both ends are checked (0 <= anchor boot time, anchor ticks <= the last day), so neither
     // the difference nor the sum can overflow; a boot clock that went back counts as none.
     const int64_t since = source->SinceBootNanos();
-    const int64_t elapsedTicks = since > anchorBootNanos ? (since - anchorBootNanos) / 100 : 0;
-    const int64_t room = DateTime::kMaxTicks - anchorUniversalTicks;
-    return ToLocal(DateTime::FromTicks(anchorUniversalTicks + std::min(elapsedTicks, room)));
+    const int64_t elapsedTicks = since > record.anchorBootNanos ? (since - record.anchorBootNanos) / 100 : 0;
+    const int64_t room = DateTime::kMaxTicks - record.anchorTicks;
+    return DateTime::FromTicks(record.anchorTicks + std::min(elapsedTicks, room));
 }
 
-bool AnchoredClock::LoadAnchor(const std::string& bootId, Log& log) {
-    if (path.empty()) return false;
+void AnchoredClock::Record() {
+    record.lastTicks = std::max(record.lastTicks, UniversalNow().Ticks());
+    if (store && !record.bootId.empty()) store->WriteClockRecord(record);
+}
+
+void AnchoredClock::AnchorOnNetwork(DateTime universal) {
+    if (record.fromNetwork) return;
+    const int64_t now = UniversalNow().Ticks();
+    int64_t at = universal.Ticks();
+    if (at < record.floorTicks) {
+        log.Warning("Clock: the network date (" + Text(at) + " UTC) is before the latest time recorded (" +
+                    Text(record.floorTicks) + " UTC); the clock goes on from that");
+        at = record.floorTicks;
+    }
+    record.fromNetwork = true;
+    if (at - now > kNetworkToleranceTicks || now - at > kNetworkToleranceTicks) {
+        log.Info("Clock: anchored on the network date " + Text(at) + " UTC (the device anchor said " + Text(now) +
+                 " UTC)");
+        record.anchorTicks = at;
+        record.anchorBootNanos = source->SinceBootNanos();
+        // The latest time is the new one, even if the device anchor ran ahead of it.
+        record.lastTicks = 0;
+    }
+    Record();
+}
+
+bool AnchoredClock::Usable(const ClockRecord& r, const std::string& where) const {
+    // Only what the clocks can give: dates within the calendar, and a boot time between the
+    // boot and now when the record is of this boot.
+    const bool sameBoot = r.bootId == source->BootId();
+    const bool ok = r.anchorTicks > 0 && InCalendar(r.anchorTicks) && InCalendar(r.lastTicks) &&
+                    InCalendar(r.floorTicks) && r.anchorBootNanos >= 0 &&
+                    (!sameBoot || r.anchorBootNanos <= source->SinceBootNanos());
+    if (!ok)
+        log.Warning("Clock: the time anchor in the " + where + " holds values no clock gives (" +
+                    std::to_string(r.anchorTicks) + ", " + std::to_string(r.anchorBootNanos) + ", " +
+                    std::to_string(r.lastTicks) + ", " + std::to_string(r.floorTicks) + "); a new anchor is taken");
+    return ok;
+}
+
+std::optional<ClockRecord> AnchoredClock::ReadOldFile(const std::string& path) const {
     std::ifstream in(path);
+    if (!in) return std::nullopt;
     std::string header, id, ticksText, bootText;
-    if (!std::getline(in, header) || header != kAnchorHeader || !std::getline(in, id) || id != bootId ||
-        !std::getline(in, ticksText) || !std::getline(in, bootText))
-        return false;
-    auto ticks = DateTime::ParseInt64(ticksText);
-    auto boot = DateTime::ParseInt64(bootText);
-    // Only what the clocks can give: a date within the calendar, and a boot time between
-    // the boot and now (an anchor from the future of this boot cannot be from this boot).
-    if (!ticks || !boot || *boot < 0 || *boot > source->SinceBootNanos() || *ticks <= 0 ||
-        *ticks > DateTime::kMaxTicks) {
-        log.Warning("Clock: the time anchor " + path + " holds values no clock gives (" + ticksText + ", " + bootText +
+    if (!std::getline(in, header) || header != kOldFileHeader || !std::getline(in, id) ||
+        !std::getline(in, ticksText) || !std::getline(in, bootText)) {
+        log.Warning("Clock: the old time anchor " + path + " is not readable; a new anchor is taken");
+        return std::nullopt;
+    }
+    const auto ticks = DateTime::ParseInt64(ticksText);
+    const auto boot = DateTime::ParseInt64(bootText);
+    if (!ticks || !boot) {
+        log.Warning("Clock: the old time anchor " + path + " holds no numbers (" + ticksText + ", " + bootText +
                     "); a new anchor is taken");
-        return false;
+        return std::nullopt;
     }
-    anchorUniversalTicks = *ticks;
-    anchorBootNanos = *boot;
-    return true;
-}
-
-void AnchoredClock::SaveAnchor(const std::string& bootId, Log& log) const {
-    if (path.empty() || bootId.empty()) return;
-    std::error_code ec;
-    const std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << kAnchorHeader << '\n' << bootId << '\n' << anchorUniversalTicks << '\n' << anchorBootNanos << '\n';
-        out.flush();
-        if (!out) {
-            log.Warning("Clock: cannot write the time anchor " + temp + "; the clock is anchored for this run only");
-            return;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) log.Warning("Clock: cannot store the time anchor " + path + ": " + ec.message());
+    ClockRecord r{id, *ticks, *boot, 0, 0, false};
+    if (!Usable(r, "file " + path)) return std::nullopt;
+    // The file knew only its anchor: that is the latest time it proves.
+    r.lastTicks = r.anchorTicks;
+    log.Info("Clock: the time anchor of " + path + " is carried over into the profile");
+    return r;
 }
 
 }  // namespace tf

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/native/ClockRecord.h"
 
 namespace tf {
 
@@ -32,31 +34,51 @@ public:
     int64_t UtcOffsetSeconds(DateTime universal) const override;
 };
 
-// Now() = the device time read once per boot (the anchor) + the monotonic time elapsed
-// since. The anchor is kept in a small file, so a restart of the game within the same boot
-// goes on from it and a device clock moved between two runs is not believed either. After a
-// reboot the device clock is all there is, and a fresh anchor is taken. Time zone changes do
-// move the local time (the anchor is universal).
+// The timer clock of the desktop: UniversalNow() = an anchor + the boot clock's time since
+// it. A device clock change never moves it.
+// - Within one boot every run goes on from the same anchor (kept in the profile), so a
+//   device clock moved between two runs is not believed either.
+// - After a reboot it anchors on the device clock, but never before the latest time it
+//   recorded; once a network date arrives (AnchorOnNetwork) that replaces a device anchor,
+//   again never before the latest time recorded before this boot.
+// - The gap: a device clock moved forward across a reboot without a connection is believed
+//   until a network date comes in.
+// Time zone and daylight-saving changes move the local time only (the anchor is universal).
 class AnchoredClock : public Clock {
 public:
-    // `anchorPath` empty: the anchor lives in memory only.
-    AnchoredClock(std::unique_ptr<TimeSource> source, std::string anchorPath, Log& log);
+    // `store` null: the anchor lives in memory only. `oldAnchorFile`: the plain file earlier
+    // versions kept the anchor in, read when the store has no record yet.
+    AnchoredClock(std::unique_ptr<TimeSource> source, ClockRecordStore* store, Log& log,
+                  std::string oldAnchorFile = {});
 
-    DateTime Now() const override;
+    DateTime Now() const override { return ToLocal(UniversalNow()); }
+    // Read straight from the anchor: going through local time would be an hour off in the
+    // hour the clocks go back.
+    DateTime UniversalNow() const override;
     DateTime DeviceNow() const override { return ToLocal(source->DeviceUniversal()); }
     int64_t UtcOffsetSeconds(DateTime universal) const override { return source->UtcOffsetSeconds(universal); }
 
+    // Writes the anchor and the current time into the store (it lands with the next commit).
+    void Record();
+    // True until the anchor of this boot comes from a network date.
+    bool WantsNetworkTime() const { return !record.fromNetwork; }
+    // A network date (universal) for the anchor; ignored once one was taken in this boot.
+    void AnchorOnNetwork(DateTime universal);
+
     bool AnchorReused() const { return reused; }
+    // The anchor came from the old anchor file (which the caller may now remove).
+    bool CarriedOverOldFile() const { return carriedOver; }
 
 private:
-    bool LoadAnchor(const std::string& bootId, Log& log);
-    void SaveAnchor(const std::string& bootId, Log& log) const;
+    std::optional<ClockRecord> ReadOldFile(const std::string& path) const;
+    bool Usable(const ClockRecord& r, const std::string& where) const;
 
     std::unique_ptr<TimeSource> source;
-    std::string path;
-    int64_t anchorUniversalTicks = 0;
-    int64_t anchorBootNanos = 0;
+    ClockRecordStore* store = nullptr;
+    Log& log;
+    ClockRecord record;
     bool reused = false;
+    bool carriedOver = false;
 };
 
 }  // namespace tf

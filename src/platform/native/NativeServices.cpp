@@ -13,6 +13,7 @@
 #include "platform/native/CurlHttpClient.h"
 #include "platform/native/DesktopDevice.h"
 #include "platform/native/JsonLinesStatistics.h"
+#include "platform/native/NetworkClockCheck.h"
 #include "platform/native/SqlitePreferenceStore.h"
 
 namespace tf {
@@ -54,8 +55,22 @@ NativeServices::NativeServices(Log& log, NativeServicesOptions options) {
     }
 
     stats = std::make_unique<JsonLinesStatistics>(inData("usage-events.jsonl"), log);
-    clock = std::make_unique<AnchoredClock>(std::make_unique<OsTimeSource>(), inData("clock-anchor"), log);
+    // The clock's anchor lives in the profile; an anchor file of an earlier version is read
+    // once, carried over and removed.
+    ClockRecordStore* clockStore = dynamic_cast<ClockRecordStore*>(prefs.get());
+    if (!clockStore) {
+        clockInMemory = std::make_unique<MemoryClockRecordStore>();
+        clockStore = clockInMemory.get();
+    }
+    const std::string oldAnchor = inData("clock-anchor");
+    clock = std::make_unique<AnchoredClock>(std::make_unique<OsTimeSource>(), clockStore, log, oldAnchor);
+    if (clock->CarriedOverOldFile() && !clockInMemory) {
+        prefs->Commit();
+        std::error_code ec;
+        fs::remove(oldAnchor, ec);
+    }
     http = std::make_unique<CurlHttpClient>();
+    clockCheck = std::make_unique<NetworkClockCheck>(*clock, *http, log, options.clockUrl);
     video = std::make_unique<SponsorRewardedVideo>();
     notifications = std::make_unique<StoredNotifications>(*prefs);
     localisation = std::make_unique<TableLocalisation>(&log);
@@ -74,8 +89,20 @@ NativeServices::NativeServices(Log& log, NativeServicesOptions options) {
     services.device = desktop.get();
 }
 
-NativeServices::~NativeServices() = default;
+NativeServices::~NativeServices() {
+    // The latest time, committed by the store as it closes.
+    if (clock) clock->Record();
+}
 
-void NativeServices::Tick(double realSeconds) { video->Tick(realSeconds); }
+void NativeServices::Tick(double realSeconds) {
+    if (video) video->Tick(realSeconds);
+    if (!clock) return;
+    clockCheck->Tick(realSeconds);
+    sinceClockRecord += realSeconds;
+    if (sinceClockRecord >= 10) {
+        sinceClockRecord = 0;
+        clock->Record();
+    }
+}
 
 }  // namespace tf

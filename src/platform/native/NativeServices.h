@@ -16,6 +16,8 @@ class StoredNotifications;
 class TableLocalisation;
 class SyllableNameGenerator;
 class DesktopDevice;
+class MemoryClockRecordStore;
+class NetworkClockCheck;
 
 struct NativeServicesOptions {
     // Where the profile, the clock anchor and the usage events live. Empty: beside an explicit
@@ -24,6 +26,9 @@ struct NativeServicesOptions {
     // Empty: profile.db in the data directory.
     std::string profilePath{};
     std::string assetsDirectory = TENFOLD_ASSETS_DIR;
+    // A web page whose "date" header anchors the clock after a reboot; empty: none is asked
+    // (tools and tests never touch the network).
+    std::string clockUrl{};
 };
 
 // The real platform services of the desktop program. A profile that cannot be opened is
@@ -40,7 +45,8 @@ public:
     // $XDG_DATA_HOME/tenfold, else $HOME/.local/share/tenfold; empty when neither is set.
     static std::string DefaultDataDirectory();
 
-    // Once per frame with the real frame time: drives the sponsor screen.
+    // Once per frame with the real frame time: drives the sponsor screen and the clock's
+    // network date, and records the clock every few seconds (with the frame's commit).
     void Tick(double realSeconds);
 
     Services services;
@@ -58,7 +64,10 @@ private:
     std::string refusal{};
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<JsonLinesStatistics> stats;
+    std::unique_ptr<MemoryClockRecordStore> clockInMemory;  // when the profile is not a database
     std::unique_ptr<AnchoredClock> clock;
+    std::unique_ptr<NetworkClockCheck> clockCheck;
+    double sinceClockRecord = 0;
     std::unique_ptr<CurlHttpClient> http;
     std::unique_ptr<SponsorRewardedVideo> video;
     std::unique_ptr<StoredNotifications> notifications;

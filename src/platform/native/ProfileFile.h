@@ -25,11 +25,17 @@ struct ProfileFileCheck {
 // The mark the profile carries in the database header (PRAGMA application_id) and the
 // format version (PRAGMA user_version).
 inline constexpr int32_t kProfileApplicationId = 0x54464C44;  // "TFLD"
-inline constexpr int32_t kProfileFormat = 1;
+// Format 2 added the clock table.
+inline constexpr int32_t kProfileFormat = 2;
 // The profile's one table, exactly as it is created; older profiles without the header
 // mark are known by it.
 inline constexpr const char* kProfileTableSql =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// The clock's one row (platform/native/ClockRecord.h), beside the game's keys.
+inline constexpr const char* kClockTableSql =
+    "CREATE TABLE clock (id INTEGER PRIMARY KEY CHECK (id = 1), boot TEXT NOT NULL, anchor INTEGER NOT NULL, "
+    "since_boot INTEGER NOT NULL, last INTEGER NOT NULL, floor INTEGER NOT NULL, network INTEGER NOT NULL)";
 
 ProfileFileCheck InspectProfileFile(const std::string& path);
 

@@ -154,6 +154,7 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
     // The file was judged ours by its bytes; its table must be exactly the profile's.
     bool markedOurs = false;
     bool hasPrefs = false;
+    bool hasClock = false;
     {
         Statement id;
         if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &id.s, nullptr) == SQLITE_OK &&
@@ -169,6 +170,8 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
             const char* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.s, 1));
             if (name && std::string(name) == "prefs" && sql && std::string(sql) == kProfileTableSql) {
                 hasPrefs = true;
+            } else if (name && std::string(name) == "clock" && sql && std::string(sql) == kClockTableSql) {
+                hasClock = true;
             } else {
                 error = std::string("it has a table \"") + (name ? name : "?") + "\" besides the profile's";
                 // Without the header mark it may be someone's database that an older
@@ -188,13 +191,28 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
         // A table made new, or the mark added to a profile from before it; a read-only
         // file just stays as it is.
         if (!hasPrefs) {
-            const std::string create = std::string("BEGIN IMMEDIATE; ") + kProfileTableSql + "; PRAGMA application_id = " +
-                                       std::to_string(kProfileApplicationId) + "; PRAGMA user_version = " +
-                                       std::to_string(kProfileFormat) + "; COMMIT";
+            const std::string create = std::string("BEGIN IMMEDIATE; ") + kProfileTableSql + "; " + kClockTableSql +
+                                       "; PRAGMA application_id = " + std::to_string(kProfileApplicationId) +
+                                       "; PRAGMA user_version = " + std::to_string(kProfileFormat) + "; COMMIT";
             rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) {
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
                 return fail(rc);
+            }
+            hasClock = true;
+        } else if (!hasClock) {
+            // A profile from before the clock kept its anchor here.
+            const std::string add = std::string("BEGIN IMMEDIATE; ") + kClockTableSql + "; PRAGMA application_id = " +
+                                    std::to_string(kProfileApplicationId) + "; PRAGMA user_version = " +
+                                    std::to_string(kProfileFormat) + "; COMMIT";
+            rc = sqlite3_exec(db, add.c_str(), nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) {
+                hasClock = true;
+            } else {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                if (IsDamage(rc)) return fail(rc);
+                log.Warning(std::string("Profile: no clock table in ") + path + " (" + sqlite3_errmsg(db) +
+                            "); the clock's anchor is kept for this run only");
             }
         } else if (!markedOurs) {
             sqlite3_exec(db,
@@ -243,10 +261,79 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
         if (skipped) log.Warning("Profile: " + std::to_string(skipped) + " unreadable values skipped in " + path);
     }
 
+    clockTable = hasClock;
+    if (hasClock && !LoadClock(error)) return OpenStatus::failed;
+
     rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &upsert,
                             nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     return OpenStatus::ok;
+}
+
+// The clock's row, checked on read: every column of its kind, or the row is left out (the
+// clock takes a new anchor) with a line.
+bool SqlitePreferenceStore::LoadClock(std::string& error) {
+    clockRecord.reset();
+    Statement load;
+    int rc = sqlite3_prepare_v2(db, "SELECT boot, anchor, since_boot, last, floor, network FROM clock WHERE id = 1", -1,
+                                &load.s, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    rc = sqlite3_step(load.s);
+    if (rc == SQLITE_DONE) return true;
+    if (rc != SQLITE_ROW) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    bool kinds = sqlite3_column_type(load.s, 0) == SQLITE_TEXT;
+    for (int c = 1; c <= 5; ++c) kinds = kinds && sqlite3_column_type(load.s, c) == SQLITE_INTEGER;
+    if (!kinds) {
+        log.Warning("Profile: the clock's row in " + path + " is not readable; the clock takes a new anchor");
+        return true;
+    }
+    const char* boot = reinterpret_cast<const char*>(sqlite3_column_text(load.s, 0));
+    ClockRecord r;
+    r.bootId.assign(boot ? boot : "", static_cast<size_t>(sqlite3_column_bytes(load.s, 0)));
+    r.anchorTicks = sqlite3_column_int64(load.s, 1);
+    r.anchorBootNanos = sqlite3_column_int64(load.s, 2);
+    r.lastTicks = sqlite3_column_int64(load.s, 3);
+    r.floorTicks = sqlite3_column_int64(load.s, 4);
+    r.fromNetwork = sqlite3_column_int64(load.s, 5) != 0;
+    clockRecord = r;
+    return true;
+}
+
+void SqlitePreferenceStore::WriteClockRecord(const ClockRecord& record) {
+    if (clockRecord == record) return;
+    clockRecord = record;
+    clockPending = true;
+}
+
+bool SqlitePreferenceStore::WriteClock() {
+    // No clock table (a read-only file from before it): the anchor lasts the run.
+    if (!clockRecord || !clockTable) return true;
+    Statement write;
+    int rc = sqlite3_prepare_v2(db,
+                                "INSERT OR REPLACE INTO clock (id, boot, anchor, since_boot, last, floor, network) "
+                                "VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6)",
+                                -1, &write.s, nullptr);
+    if (rc == SQLITE_OK) {
+        const ClockRecord& r = *clockRecord;
+        sqlite3_bind_text(write.s, 1, r.bootId.data(), static_cast<int>(r.bootId.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(write.s, 2, r.anchorTicks);
+        sqlite3_bind_int64(write.s, 3, r.anchorBootNanos);
+        sqlite3_bind_int64(write.s, 4, r.lastTicks);
+        sqlite3_bind_int64(write.s, 5, r.floorTicks);
+        sqlite3_bind_int(write.s, 6, r.fromNetwork ? 1 : 0);
+        rc = sqlite3_step(write.s);
+    }
+    if (rc != SQLITE_DONE) {
+        Failed("write", rc);
+        return false;
+    }
+    return true;
 }
 
 void SqlitePreferenceStore::Disconnect() {
@@ -326,6 +413,10 @@ bool SqlitePreferenceStore::WritePending() {
             return false;
         }
     }
+    if (clockPending && !WriteClock()) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
     rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Failed("write", rc);
@@ -349,6 +440,10 @@ bool SqlitePreferenceStore::RewriteAll() {
             return false;
         }
     }
+    if (!WriteClock()) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
     rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Failed("write", rc);
@@ -369,12 +464,13 @@ void SqlitePreferenceStore::Commit() {
     if (needsRewrite) {
         // Catch up everything that failed before, but do not stall every frame on a bad disk.
         if (std::chrono::steady_clock::now() - lastFailure >= kRetryPause && RewriteAll()) Recovered();
-    } else if ((eraseAll || !pending.empty()) && !WritePending()) {
+    } else if ((eraseAll || clockPending || !pending.empty()) && !WritePending()) {
         needsRewrite = true;
     }
     if (!needsRewrite) {
         pending.clear();
         eraseAll = false;
+        clockPending = false;
     }
 }
 
@@ -385,6 +481,7 @@ void SqlitePreferenceStore::Save() {
         Recovered();
         pending.clear();
         eraseAll = false;
+        clockPending = false;
     } else {
         Commit();
         if (needsRewrite) return;

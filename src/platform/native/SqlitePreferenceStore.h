@@ -1,12 +1,14 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
 #include "platform/PreferenceStore.h"
+#include "platform/native/ClockRecord.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,8 +38,9 @@ struct SqliteOpenResult {
 // fails (disk full, read-only, locked) is logged and the values stay in memory; the whole
 // profile is written again at the next Save() or commit after a pause. One process owns
 // the file at a time (a lock beside it); the store never changes or moves a file that is
-// not its own.
-class SqlitePreferenceStore : public PreferenceStore {
+// not its own. The clock's record lives in a table of its own: it is committed with the
+// game's keys, and the game's reset (DeleteAll) leaves it alone.
+class SqlitePreferenceStore : public PreferenceStore, public ClockRecordStore {
 public:
     struct Options {
         int busyTimeoutMs = 2000;
@@ -69,10 +72,12 @@ public:
     void DeleteAll() override;
     void Commit() override;
     void Save() override;
+    std::optional<ClockRecord> ReadClockRecord() const override { return clockRecord; }
+    void WriteClockRecord(const ClockRecord& record) override;
 
     const std::string& Path() const { return path; }
     // True while some value has not reached the file.
-    bool HasUnwrittenChanges() const { return needsRewrite || eraseAll || !pending.empty(); }
+    bool HasUnwrittenChanges() const { return needsRewrite || eraseAll || clockPending || !pending.empty(); }
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
@@ -82,6 +87,8 @@ private:
     void Disconnect();
     void Set(const std::string& key, Value value);
     bool WriteOne(const std::string& key, const Value& value);
+    bool WriteClock();
+    bool LoadClock(std::string& error);
     bool WritePending();
     bool RewriteAll();
     void Failed(const char* what, int rc);
@@ -95,6 +102,9 @@ private:
     std::unordered_map<std::string, Value> cache;
     std::unordered_set<std::string> pending;  // written since the last commit
     bool eraseAll = false;                    // DeleteAll since the last commit
+    std::optional<ClockRecord> clockRecord;
+    bool clockPending = false;
+    bool clockTable = false;
     std::unique_ptr<ProfileLock> lock;
     bool needsRewrite = false;
     int failedWrites = 0;

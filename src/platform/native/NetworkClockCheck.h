@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace tf {
+
+class AnchoredClock;
+class HttpClient;
+class HttpRequest;
+class Log;
+
+// Asks a web page for its "date" header once per run, while the clock's anchor of this boot
+// came from the device clock, and anchors the clock on it. One GET, polled once a frame; a
+// failed or unreadable answer leaves the clock as it is, with a line.
+class NetworkClockCheck {
+public:
+    NetworkClockCheck(AnchoredClock& clock, HttpClient& http, Log& log, std::string url);
+    ~NetworkClockCheck();
+    NetworkClockCheck(const NetworkClockCheck&) = delete;
+    NetworkClockCheck& operator=(const NetworkClockCheck&) = delete;
+
+    // Starts the request when it is wanted and the device is online (looked at every 10 s
+    // while offline); then moves it on.
+    void Tick(double realSeconds);
+    bool Finished() const { return finished; }
+
+private:
+    AnchoredClock& clock;
+    HttpClient& http;
+    Log& log;
+    std::string url;
+    std::unique_ptr<HttpRequest> request;
+    bool finished = false;
+    double offlineWait = 0;
+};
+
+}  // namespace tf

@@ -309,7 +309,7 @@ int DesktopApp::Run() {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
-    const int code = options.benchFrames > 0      ? RunFrameBench(options.benchFrames, options.width, options.height)
+    const int code = options.benchFrames > 0      ? RunFrameBench(options.benchFrames, options.width, options.height, options.screenshot)
                      : options.screenshot.empty() ? Play()
                                                   : Screenshot();
     IMG_Quit();
@@ -335,7 +335,8 @@ const char* DesktopUsage() {
            "  --tap X,Y               tap there (pixels from the top left) half a second into placement\n"
            "  --campaign              go from the home screen into the next campaign level\n"
            "  --start-battle          accept the first-run notice and press start once the field shows\n"
-           "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software)\n";
+           "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software;\n"
+           "                          with --screenshot FILE the last frame is written there)\n";
     return usage.c_str();
 }
 

@@ -1,6 +1,7 @@
 #include "app/desktop/FrameBench.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +36,7 @@ double CpuMillis() {
 
 }  // namespace
 
-int RunFrameBench(int frames, int width, int height) {
+int RunFrameBench(int frames, int width, int height, const std::string& screenshot) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
@@ -87,6 +88,10 @@ int RunFrameBench(int frames, int width, int height) {
             std::printf("tenfold bench: %zu against %zu at %dx%d, %d frames: mean %.3f ms, p99 %.3f ms CPU per frame%s\n",
                         heroes, enemies, width, height, frames, sum / frames, sorted[p99],
                         scene.battle->isWinOrLose ? " (the round was decided before the end)" : "");
+            if (!screenshot.empty() && IMG_SavePNG(surface, screenshot.c_str()) != 0) {
+                std::fprintf(stderr, "tenfold: cannot write %s: %s\n", screenshot.c_str(), IMG_GetError());
+                code = 1;
+            }
         }
     }
     SDL_DestroyRenderer(renderer);

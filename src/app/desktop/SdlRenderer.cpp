@@ -22,6 +22,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l, SDL_Surface* t
     : renderer(r), resources(res), log(l), text(r, l) {
     if (target && target->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(target))
         soft = std::make_unique<SoftRaster>(static_cast<uint8_t*>(target->pixels), target->w, target->h, target->pitch);
+    mesh.outlines = soft != nullptr;
 }
 
 void SdlRenderer::SyncSdl() {
@@ -42,19 +43,19 @@ bool SdlRenderer::Open(const std::string& dir) {
 void SdlRenderer::AddMesh(const Color& color) {
     if (soft) {
         SyncSdl();
-        soft->Triangles(mesh, color);
+        soft->Fill(mesh, color);
         mesh.Clear();
         return;
     }
-    QueueSdl(color);
+    QueueSdl(mesh, color);
 }
 
-void SdlRenderer::QueueSdl(const Color& color) {
+void SdlRenderer::QueueSdl(Mesh& from, const Color& color) {
     const SDL_Color c = ToSdl(color);
     const int base = static_cast<int>(vertices.size());
-    for (const Mesh::Vertex& v : mesh.vertices) vertices.push_back({{v.pos.x, v.pos.y}, c, {v.uv.x, v.uv.y}});
-    for (int i : mesh.indices) indices.push_back(base + i);
-    mesh.Clear();
+    for (const Mesh::Vertex& v : from.vertices) vertices.push_back({{v.pos.x, v.pos.y}, c, {v.uv.x, v.uv.y}});
+    for (int i : from.indices) indices.push_back(base + i);
+    from.Clear();
 }
 
 void SdlRenderer::Flush(SDL_Texture* texture) {
@@ -81,8 +82,8 @@ SDL_Texture* SdlRenderer::Picture(std::string_view path) {
 
 void SdlRenderer::DrawImage(const DisplayList& list, const DrawItem& it) {
     if (SDL_Texture* tex = Picture(list.ImagePath(it))) {
-        tessellator.Append(list, it, mesh);
-        QueueSdl(it.color);
+        tessellator.Append(list, it, pictureMesh);
+        QueueSdl(pictureMesh, it.color);
         Flush(tex);
         sdlPending = true;
         return;

@@ -40,7 +40,7 @@ public:
 private:
     void Flush(SDL_Texture* texture);
     void AddMesh(const Color& color);
-    void QueueSdl(const Color& color);
+    void QueueSdl(Mesh& from, const Color& color);
     void SyncSdl();  // SDL's queued drawing reaches the pixels before SoftRaster draws over it
     void DrawImage(const DisplayList& list, const DrawItem& item);
     bool FillPlainRect(const DrawItem& item);
@@ -51,7 +51,8 @@ private:
     Log& log;
     SdlText text;
     Tessellator tessellator;
-    Mesh mesh;
+    Mesh mesh;         // shapes: outlines when SoftRaster fills them, else triangles
+    Mesh pictureMesh;  // textured triangles of pictures
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::unordered_map<std::string, SDL_Texture*> pictures;  // null: could not be read

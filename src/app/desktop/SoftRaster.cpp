@@ -59,7 +59,26 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
     const uint32_t a = s[3] + (s[3] >> 7), keep = 256 - a;
     const uint32_t srb = (src & 0x00FF00FFu) * a, sg = ((src >> 8) & 0xFFu) * a;
     uint32_t* q = reinterpret_cast<uint32_t*>(p);
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels a register, every channel in 16 bits; alpha is weighed 0 against 256 so the
+    // target keeps its own. The same sums as the loop below, so the same bytes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i srcWide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
+    const __m128i weight = _mm_set_epi16(0, static_cast<short>(a), static_cast<short>(a), static_cast<short>(a), 0,
+                                         static_cast<short>(a), static_cast<short>(a), static_cast<short>(a));
+    const __m128i keepWide = _mm_set_epi16(256, static_cast<short>(keep), static_cast<short>(keep),
+                                           static_cast<short>(keep), 256, static_cast<short>(keep),
+                                           static_cast<short>(keep), static_cast<short>(keep));
+    const __m128i srcPart = _mm_mullo_epi16(srcWide, weight);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(srcPart, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepWide)), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(srcPart, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepWide)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
         const uint32_t d = q[i];
         const uint32_t rb = ((srb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
         const uint32_t g = (sg + ((d >> 8) & 0xFFu) * keep) & 0xFF00u;
@@ -90,7 +109,57 @@ void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]) {
     if (c.y - b.y > 1e-6f) part(b.y, c.y, b, (c.x - b.x) / (c.y - b.y));
 }
 
-void SoftRaster::Triangles(const Mesh& mesh, Color c) {
+void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const uint8_t rgba[4]) {
+    if (n < 3) return;
+    int top = 0, bottom = 0;
+    for (int i = 1; i < n; ++i) {
+        if (p[i].pos.y < p[top].pos.y) top = i;
+        if (p[i].pos.y > p[bottom].pos.y) bottom = i;
+    }
+    if (p[bottom].pos.y - p[top].pos.y < 1e-6f) return;
+    // Every row crosses it once when y only grows along both ways from the top to the bottom.
+    auto next = [n](int i) { return i + 1 == n ? 0 : i + 1; };
+    auto prev = [n](int i) { return i == 0 ? n - 1 : i - 1; };
+    bool monotone = true;
+    for (int i = top; i != bottom && monotone; i = next(i)) monotone = p[next(i)].pos.y >= p[i].pos.y;
+    for (int i = top; i != bottom && monotone; i = prev(i)) monotone = p[prev(i)].pos.y >= p[i].pos.y;
+    if (!monotone) {
+        Vec2 c{};
+        for (int i = 0; i < n; ++i) c = c + p[i].pos;
+        c = c * (1.f / n);
+        for (int i = 0; i < n; ++i) Triangle(p[i].pos, p[next(i)].pos, c, rgba);
+        return;
+    }
+    // Two walkers down the sides; x on an edge is taken from its upper end, as Triangle does,
+    // so that shapes sharing an edge meet exactly.
+    struct Side {
+        int at, to;
+        float slope = 0;
+    };
+    Side l{top, top}, r{top, top};
+    auto follow = [&](Side& s, float yc, auto step) {
+        while (s.to != bottom && p[s.to].pos.y <= yc) {
+            s.at = s.to;
+            s.to = step(s.to);
+            const Vec2 a = p[s.at].pos, b = p[s.to].pos;
+            s.slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+        }
+    };
+    const int y0 = std::max(0, FirstCentre(p[top].pos.y)), y1 = std::min(h, FirstCentre(p[bottom].pos.y));
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        follow(l, yc, next);
+        follow(r, yc, prev);
+        const float xl = p[l.at].pos.x + (yc - p[l.at].pos.y) * l.slope;
+        const float xr = p[r.at].pos.x + (yc - p[r.at].pos.y) * r.slope;
+        if (xl < xr)
+            Span(y, FirstCentre(xl), FirstCentre(xr), rgba);
+        else
+            Span(y, FirstCentre(xr), FirstCentre(xl), rgba);
+    }
+}
+
+void SoftRaster::Fill(const Mesh& mesh, Color c) {
     uint8_t rgba[4];
     ToBytes(c, rgba);
     if (rgba[3] == 0) return;
@@ -99,6 +168,7 @@ void SoftRaster::Triangles(const Mesh& mesh, Color c) {
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
         Triangle(v[static_cast<std::size_t>(idx[i])].pos, v[static_cast<std::size_t>(idx[i + 1])].pos,
                  v[static_cast<std::size_t>(idx[i + 2])].pos, rgba);
+    for (const Mesh::Polygon& poly : mesh.polygons) Polygon(v.data() + poly.first, poly.count, rgba);
 }
 
 }  // namespace tf

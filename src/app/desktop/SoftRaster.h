@@ -16,8 +16,12 @@ public:
     SoftRaster(uint8_t* pixels, int width, int height, int pitch) : px(pixels), w(width), h(height), pitch(pitch) {}
 
     void Clear(Color c);
-    void Triangles(const Mesh& mesh, Color c);
+    // The mesh's triangles and polygons.
+    void Fill(const Mesh& mesh, Color c);
     void Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]);
+    // A polygon that is star-shaped around its average, as its fan of triangles would be;
+    // one span a row when every row crosses it once (convex shapes).
+    void Polygon(const Mesh::Vertex* points, int count, const uint8_t rgba[4]);
 
 private:
     void Span(int y, int x0, int x1, const uint8_t rgba[4]);

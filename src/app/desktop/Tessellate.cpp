@@ -22,17 +22,20 @@ void ClipHalfPlane(const std::vector<Vec2>& in, Vec2 n, float d, std::vector<Vec
 
 int Segments(float radiusPx, int lo, int hi) { return std::clamp(static_cast<int>(radiusPx * 0.6f), lo, hi); }
 
+// Sides enough that the outline strays at most about a third of a pixel from the circle.
+int CircleSides(float radiusPx) {
+    if (radiusPx <= 1.f) return 6;
+    const float step = std::acos(std::max(-1.f, 1.f - 0.3f / radiusPx));
+    return std::clamp(static_cast<int>(std::ceil(kPi / step)), 6, 96);
+}
+
 }  // namespace
 
 void Tessellator::Outline(const DrawItem& it) {
     // Local box coordinates: centre at the origin, y down.
     outline.clear();
     if (it.kind == DrawItem::Kind::circle) {
-        const int n = Segments(it.radius, it.radius < 4 ? 6 : it.radius < 10 ? 10 : 16, 96);  // dots need few
-        for (int i = 0; i < n; ++i) {
-            const float a = 2 * kPi * i / n;
-            outline.push_back({it.radius * std::cos(a), it.radius * std::sin(a)});
-        }
+        for (Vec2 d : Turn(CircleSides(it.radius))) outline.push_back(d * it.radius);
         return;
     }
     const float hw = it.size.x * 0.5f, hh = it.size.y * 0.5f;
@@ -43,17 +46,29 @@ void Tessellator::Outline(const DrawItem& it) {
     }
     const int n = Segments(r, 3, 16);
     const Vec2 corners[4] = {{hw - r, -hh + r}, {hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}};
-    for (int c = 0; c < 4; ++c) {
-        const float start = -kPi / 2 + c * kPi / 2;
-        for (int i = 0; i <= n; ++i) {
-            const float a = start + (kPi / 2) * i / n;
-            outline.push_back(corners[c] + Vec2{r * std::cos(a), r * std::sin(a)});
+    const std::vector<Vec2>& turn = Turn(4 * n);  // corner c runs from a quarter turn back of c quarters
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= n; ++i) outline.push_back(corners[c] + turn[static_cast<std::size_t>((c * n + i + 3 * n) % (4 * n))] * r);
+}
+
+const std::vector<Vec2>& Tessellator::Turn(int n) {
+    if (turns.size() <= static_cast<std::size_t>(n)) turns.resize(static_cast<std::size_t>(n) + 1);
+    std::vector<Vec2>& t = turns[static_cast<std::size_t>(n)];
+    if (t.empty())
+        for (int i = 0; i < n; ++i) {
+            const float a = 2 * kPi * i / n;
+            t.push_back({std::cos(a), std::sin(a)});
         }
-    }
+    return t;
 }
 
 void Tessellator::Fan(const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Mesh& mesh) {
     if (pts.size() < 3) return;
+    if (mesh.outlines) {
+        mesh.polygons.push_back({static_cast<int>(mesh.vertices.size()), static_cast<int>(pts.size())});
+        for (std::size_t i = 0; i < pts.size(); ++i) mesh.vertices.push_back({pts[i], uvs[i]});
+        return;
+    }
     Vec2 c{}, cuv{};
     for (std::size_t i = 0; i < pts.size(); ++i) {
         c = c + pts[i];
@@ -86,7 +101,10 @@ void Tessellator::Stroke(const std::vector<Vec2>& pts, float width, Mesh& mesh) 
         const Vec2 t = d * (h / len), nrm{-t.y, t.x};
         const int base = static_cast<int>(mesh.vertices.size());
         for (Vec2 p : {a - t + nrm, b + t + nrm, b + t - nrm, a - t - nrm}) mesh.vertices.push_back({p, {0, 0}});
-        for (int k : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + k);
+        if (mesh.outlines)
+            mesh.polygons.push_back({base, 4});
+        else
+            for (int k : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + k);
     }
 }
 

@@ -55,9 +55,6 @@ public:
     // The one selection the action buttons belong to: an inventory index or a worn slot.
     int selectedItem = -1;
     int selectedSlot = -1;
-    // The list's grid: entries per row and the distance between entries (canvas units).
-    int entriesPerRow = 5;
-    float entryStep = 96;
 
     // ---- the window (scene data)
     SceneObject* windowInventory = nullptr;
@@ -109,7 +106,6 @@ private:
     void ShowOffers(const ItemRecord& item);
     void BuildHeroHalf(int number);
     void StepSquad(int delta);
-    void ArrangeEntries();
     void PutFigure(const std::string& name);
     void ClearFigure();
     void Refuse(const char* operation, const std::string& why) const;

@@ -99,22 +99,6 @@ void Inventory::SetupInventory() {
         else SelectItemsTab(static_cast<int>(t));
         break;
     }
-    ArrangeEntries();
-}
-
-void Inventory::ArrangeEntries() {
-    // Shown entries fill the grid from the top left, row by row.
-    int k = 0;
-    const int perRow = std::max(1, entriesPerRow);
-    for (SceneObject* e : itemsObjectInventory) {
-        if (!e || !e->activeSelf()) continue;
-        if (RectLayout* l = e->GetComponent<RectLayout>()) {
-            l->anchor = {0.f, 1.f};
-            l->offset = {entryStep * (0.5f + static_cast<float>(k % perRow)),
-                         -entryStep * (0.5f + static_cast<float>(k / perRow))};
-        }
-        ++k;
-    }
 }
 
 void Inventory::DeselectAllItems() {
@@ -127,7 +111,6 @@ void Inventory::SelectItemsAll() {
     DeselectAllItems();
     if (!underlineItems.empty()) ShowObject(underlineItems.back(), true);
     for (SceneObject* e : itemsObjectInventory) ShowObject(e, true);
-    ArrangeEntries();
 }
 
 void Inventory::SelectItemsTab(int tabItems) {
@@ -137,7 +120,6 @@ void Inventory::SelectItemsTab(int tabItems) {
     const PreferenceStore& prefs = Prefs();
     for (std::size_t n = 0; n < itemsObjectInventory.size(); ++n)
         if (Read(prefs, SaveKeys::ItemBody(static_cast<int>(n))) == tabItems) ShowObject(itemsObjectInventory[n], true);
-    ArrangeEntries();
 }
 
 void Inventory::HideStatsAndButtons() {

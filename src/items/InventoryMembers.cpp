@@ -16,7 +16,6 @@ void Inventory::RegisterMembers(MemberRegistry& m) {
     m.Field("tempRandomRarity", &tempRandomRarity);
     m.Field("selectedItem", &selectedItem);
     m.Field("selectedSlot", &selectedSlot);
-    m.Field("entriesPerRow", &entriesPerRow);
     m.Field("windowInventory", &windowInventory);
     m.Field("inventoryContent", &inventoryContent);
     m.Field("inventoryItem", &inventoryItem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/Widgets.h"
 
 namespace tf {
@@ -14,12 +15,18 @@ int CardGrid::RowCount() const {
     return columns > 0 ? (shown + columns - 1) / columns : 0;
 }
 
+int CardGrid::RowsInView() const {
+    const Screen& screen = world().screen;
+    return portraitRows > 0 && screen.height > screen.width ? portraitRows : rows;
+}
+
 void CardGrid::Scroll(int byRows) {
-    firstRow = std::clamp(firstRow + byRows, 0, std::max(0, RowCount() - rows));
+    firstRow = std::clamp(firstRow + byRows, 0, std::max(0, RowCount() - RowsInView()));
 }
 
 void CardGrid::LateUpdate() {
     if (columns <= 0) return;
+    const int rows = RowsInView();
     firstRow = std::clamp(firstRow, 0, std::max(0, RowCount() - rows));
     int k = 0;
     const float left = -0.5f * cell.x * static_cast<float>(columns - 1);

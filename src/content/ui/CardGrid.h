@@ -16,12 +16,15 @@ public:
     }
     int columns = 6;
     int rows = 4;
+    int portraitRows = 0;  // rows in view on screens taller than wide; 0: `rows`
     Vec2 cell{80, 96};   // one card and its gap, canvas units
     int firstRow = 0;
 
     void Scroll(int byRows);
     // Rows holding shown cards.
     int RowCount() const;
+    // Rows in view on the current screen.
+    int RowsInView() const;
     void LateUpdate() override;
 };
 

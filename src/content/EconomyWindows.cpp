@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "content/ContentMessages.h"
 #include "content/RosterContent.h"
@@ -23,19 +25,50 @@ namespace {
 
 const Color kCommon{0.62f, 0.66f, 0.7f, 1}, kRare{0.3f, 0.55f, 0.95f, 1}, kEpic{0.7f, 0.35f, 0.9f, 1};
 const Color kCover{0.1f, 0.1f, 0.14f, 1};
-const Color kCoolDown{0.08f, 0.08f, 0.12f, 0.92f};
+const Color kCoolDown{0.08f, 0.08f, 0.12f, 1};
 
-// Stacks the shown children top-down from the top of the object's rect, `step` apart: a
-// mission not in the set leaves no gap.
+bool PortraitScreen(const World& world) { return world.screen.height > world.screen.width; }
+
+// Stacks the shown children top-down from the top of the object's rect, `step` apart (the
+// portrait values on screens taller than wide): a mission not in the set leaves no gap.
 struct StackShown : ComponentOf<StackShown> {
     StackShown() { wantsLateUpdate = true; }
     float top = 0, step = 64;
+    float portraitTop = 0, portraitStep = 64;
     void LateUpdate() override {
-        float y = top;
+        const bool portrait = PortraitScreen(world());
+        float y = portrait ? portraitTop : top;
         for (SceneObject* child : gameObject().Children()) {
             if (!child->activeSelf()) continue;
-            if (auto* l = child->GetComponent<RectLayout>()) l->offset.y = y;
-            y -= step;
+            if (auto* l = child->GetComponent<RectLayout>()) (portrait && l->hasPortrait ? l->portraitOffset : l->offset).y = y;
+            y -= portrait ? portraitStep : step;
+        }
+    }
+};
+
+// Lays the shown cards out in centred rows of at most `perRow` (`perRowPortrait` on screens
+// taller than wide), the rows centred too: a chest's cards stay in the middle however many
+// it holds.
+struct CardRows : ComponentOf<CardRows> {
+    CardRows() { wantsLateUpdate = true; }
+    int perRow = 7, perRowPortrait = 4;
+    Vec2 cell{110, 170};
+    float spacing = 10;
+    void LateUpdate() override {
+        std::vector<RectLayout*> shown;
+        for (SceneObject* child : gameObject().Children())
+            if (child->activeSelf())
+                if (auto* l = child->GetComponent<RectLayout>()) shown.push_back(l);
+        const int n = static_cast<int>(shown.size());
+        const int across = std::max(1, PortraitScreen(world()) ? perRowPortrait : perRow);
+        const int rows = (n + across - 1) / across;
+        for (int i = 0; i < n; ++i) {
+            const int row = i / across;
+            const int inRow = std::min(across, n - row * across);
+            const float x = (static_cast<float>(i % across) - (inRow - 1) * 0.5f) * (cell.x + spacing);
+            const float y = ((rows - 1) * 0.5f - static_cast<float>(row)) * (cell.y + spacing);
+            shown[static_cast<std::size_t>(i)]->anchor = {0.5f, 0.5f};
+            shown[static_cast<std::size_t>(i)]->offset = {x, y};
         }
     }
 };
@@ -90,16 +123,16 @@ SceneObject& VideoButton(World& world, SceneObject& parent, Ui::Place place, std
 }
 
 void ChestWindow(World& world, SceneObject& overlays, MainMenu& menu, Chests& c) {
-    SceneObject& window = Ui::Window(world, overlays, "WindowChest", {900, 560}, "Chest");
+    SceneObject& window = Ui::Window(world, overlays, "WindowChest", {900, 530}, "Chest", {520, 780});
     SceneObject& panel = Ui::PanelOf(window);
     c.windowChest = &window;
-    SceneObject& chest = Ui::Node(world, panel, "Chest", {{0.5f, 1.f}, {0, -170}, {180, 150}});
+    SceneObject& chest = Ui::Node(world, panel, "Chest", {{0.5f, 1.f}, {0, -160}, {180, 150}});
     Button& tap = chest.AddComponent<Button>();
     tap.onClick = [p = &c] { p->OpenChest(); };
     c.getChest_chestAnim = &chest.AddComponent<Animator>();
     c.getChest_chestAnim->Play(AnimState::idle);
     chest.AddComponent<ChestBob>().anim = c.getChest_chestAnim;
-    chest.GetComponent<ChestBob>()->base = -170;
+    chest.GetComponent<ChestBob>()->base = -160;
     const std::array<Color, 4> tints{Color{0.75f, 0.5f, 0.25f, 1}, Color{0.35f, 0.8f, 0.45f, 1},
                                      Color{0.45f, 0.6f, 1, 1}, Color{1, 0.8f, 0.3f, 1}};
     for (int k = 0; k < 4; ++k) {
@@ -113,16 +146,18 @@ void ChestWindow(World& world, SceneObject& overlays, MainMenu& menu, Chests& c)
         c.getChest_chestsClose.push_back(&closed.gameObject());
         c.getChest_chestsOpen.push_back(&open.gameObject());
     }
-    c.getChest_tapToOpen = &Ui::Text(world, panel, "TapToOpen", {{0.5f, 1.f}, {0, -270}, {400, 30}}, "Tap to open", 22)
+    c.getChest_tapToOpen = &Ui::Text(world, panel, "TapToOpen", {{0.5f, 1.f}, {0, -262}, {400, 30}}, "Tap to open", 22)
                                 .gameObject();
-    SceneObject& line = Ui::Node(world, panel, "LineReward", {{0.5f, 0.f}, {0, 210}, {860, 190}});
+    SceneObject& line = Ui::Node(world, panel, "LineReward", {{0.5f, 0.f}, {0, 200}, {860, 190}});
+    Ui::Portrait(line, {{0.5f, 0.f}, {0, 300}, {500, 370}});
     line.AddComponent<Picture>().color = {0, 0, 0, 0.35f};
-    line.AddComponent<RowLayout>().spacing = 10;
     line.SetActive(false);
     c.getChest_lineReward = &line;
-    // The slots lie on the strip's row but are children of the panel's slot row, so an
-    // empty strip still keeps the cards centred.
-    SceneObject& slots = Ui::Row(world, panel, "Slots", {{0.5f, 0.f}, {0, 210}, {860, 180}}, 10);
+    // The slots lie on the strip but are children of the panel's slot rows (one row, or four
+    // and three cards on portrait screens), so an empty strip still keeps the cards centred.
+    SceneObject& slots = Ui::Node(world, panel, "Slots", {{0.5f, 0.f}, {0, 200}, {860, 180}});
+    Ui::Portrait(slots, {{0.5f, 0.f}, {0, 300}, {500, 360}});
+    slots.AddComponent<CardRows>();
     for (int i = 0; i < 7; ++i) {
         SceneObject& slot = Ui::Node(world, slots, "Card" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {110, 170}});
         Picture& back = slot.AddComponent<Picture>();
@@ -144,21 +179,22 @@ void ChestWindow(World& world, SceneObject& overlays, MainMenu& menu, Chests& c)
         c.getChest_heroQuest.push_back(&cover);
         c.getChest_heroName.push_back(&name);
     }
-    c.getChest_buttonContinue = &Ui::PrimaryButton(world, panel, "Continue", {{0.5f, 0.f}, {0, 60}, {220, 64}},
+    c.getChest_buttonContinue = &Ui::PrimaryButton(world, panel, "Continue", {{0.5f, 0.f}, {0, 56}, {220, 64}},
                                                    "Continue", [p = &c] { p->CloseChest(); });
     c.getChest_buttonContinue->SetActive(false);
     c.chestOpenSnd = world.audio.Clip("Sounds/ChestOpen");
     (void)menu;
 }
 
-void ShopChestWindow(World& world, SceneObject& menuNode, MainMenu& menu, Chests& c, Timers& t) {
-    SceneObject& window = Ui::Window(world, menuNode, "WindowShopChest", {640, 460}, "Chests");
+void ShopChestWindow(World& world, SceneObject& layer, MainMenu& menu, Chests& c, Timers& t) {
+    SceneObject& window = Ui::Window(world, layer, "WindowShopChest", {640, 460}, "Chests", {500, 520});
     SceneObject& panel = Ui::PanelOf(window);
     c.windowShopChest = &window;
     Ui::RewardIcon(world, panel, "Chest", {{0.5f, 1.f}, {0, -160}, {150, 120}}, Ui::Reward::chest);
     Ui::SecondaryButton(world, panel, "Info", {{1.f, 1.f}, {-60, -110}, {64, 64}}, "?",
                         [p = &c] { p->OpenChestInformation(0); });
     SceneObject& buttons = Ui::Row(world, panel, "Buttons", {{0.5f, 0.f}, {0, 140}, {600, 64}});
+    Ui::Portrait(buttons, {{0.5f, 0.f}, {0, 150}, {470, 64}});
     auto* videos = menu.Part<RewardedVideos>();
     VideoButton(world, buttons, {{0.5f, 0.5f}, {0, 0}, {240, 64}}, [videos] { if (videos) videos->AdChest(); }, menu,
                 &t.freeChestButton, &t.freeChestTime);
@@ -168,7 +204,7 @@ void ShopChestWindow(World& world, SceneObject& menuNode, MainMenu& menu, Chests
     Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
                         [p = &c] { p->CloseShopChest(); });
 
-    SceneObject& info = Ui::Window(world, menuNode, "WindowChestInformation", {560, 380}, "Chest");
+    SceneObject& info = Ui::Window(world, layer, "WindowChestInformation", {560, 380}, "Chest", {500, 420});
     c.windowChestInformation = &info;
     static constexpr const char* kSources[4] = {"Free and video chest", "Roulette chest", "Seventh-day chest",
                                                 "Mission set chest"};
@@ -179,6 +215,7 @@ void ShopChestWindow(World& world, SceneObject& menuNode, MainMenu& menu, Chests
                                  std::to_string(c.cardsFromChest_epic[n]) + " epic cards";
         Label& l = Ui::Text(world, Ui::PanelOf(info), "Chest" + std::to_string(k), {{0.5f, 0.5f}, {0, 20}, {500, 120}},
                             text, 24);
+        Ui::Portrait(l.gameObject(), {{0.5f, 0.5f}, {0, 30}, {440, 160}});
         l.gameObject().SetActive(false);
         c.chests.push_back(&l.gameObject());
     }
@@ -186,10 +223,10 @@ void ShopChestWindow(World& world, SceneObject& menuNode, MainMenu& menu, Chests
                         [p = &c] { p->CloseChestInformation(); });
 }
 
-void VideoRewardWindow(World& world, SceneObject& menuNode, MainMenu& menu, const char* name, const char* title,
+void VideoRewardWindow(World& world, SceneObject& layer, MainMenu& menu, const char* name, const char* title,
                        Ui::Reward reward, std::function<void()> watch, std::function<void()> close,
                        SceneObject*& window, SceneObject** panel, Label** time) {
-    SceneObject& w = Ui::Window(world, menuNode, name, {520, 400}, title);
+    SceneObject& w = Ui::Window(world, layer, name, {520, 400}, title, {500, 420});
     window = &w;
     SceneObject& p = Ui::PanelOf(w);
     Ui::Amount(world, p, "Reward", {{0.5f, 1.f}, {0, -150}, {200, 70}}, reward, "+1");
@@ -197,33 +234,49 @@ void VideoRewardWindow(World& world, SceneObject& menuNode, MainMenu& menu, cons
     Ui::SecondaryButton(world, p, "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close", std::move(close));
 }
 
-void MissionWindow(World& world, SceneObject& menuNode, Missions& m, Timers& t) {
-    SceneObject& window = Ui::Window(world, menuNode, "WindowMission", {760, 560}, "Missions");
+void MissionWindow(World& world, SceneObject& layer, Missions& m, Timers& t) {
+    SceneObject& window = Ui::Window(world, layer, "WindowMission", {760, 530}, "Missions", {520, 880});
     SceneObject& panel = Ui::PanelOf(window);
     m.windowMission = &window;
-    t.freeMissionTime = &Ui::Text(world, panel, "Time", {{1.f, 1.f}, {-110, -100}, {180, 30}}, "", 22);
+    // The time left of the set, at the right of the title band.
+    t.freeMissionTime = &Ui::Text(world, panel, "Time", {{1.f, 1.f}, {-100, -36}, {150, 30}}, "", 22);
     static constexpr const char* kNames[9] = {"Gain gold",       "Gain crystals",    "Spend crystals",
                                               "Spend gold",      "Level up heroes",  "Level up items",
                                               "Spin the roulette", "Win battles",    "Raise item rarity"};
-    SceneObject& list = Ui::Node(world, panel, "List", {{0.5f, 1.f}, {0, -300}, {720, 360}});
+    SceneObject& list = Ui::Node(world, panel, "List", {{0.5f, 1.f}, {0, -275}, {720, 360}});
+    Ui::Portrait(list, {{0.5f, 1.f}, {0, -400}, {500, 520}});
     StackShown& stack = list.AddComponent<StackShown>();
     stack.top = 140;
     stack.step = 70;
+    stack.portraitTop = 200;
+    stack.portraitStep = 100;
     for (int k = 0; k < 9; ++k) {
-        SceneObject& entry = Ui::Node(world, list, "Mission" + std::to_string(k), {{0.5f, 0.5f}, {0, 0}, {700, 62}});
+        // Portrait: the name, the bar and the progress one under another, the button beside them.
+        SceneObject& entry = Ui::Node(world, list, "Mission" + std::to_string(k), {{0.5f, 0.5f}, {0, 0}, {700, 64}});
+        Ui::Portrait(entry, {{0.5f, 0.5f}, {0, 0}, {500, 92}});
         Picture& face = entry.AddComponent<Picture>();
         face.color = {0.18f, 0.2f, 0.28f, 1};
         face.cornerRadius = 10;
-        Ui::Text(world, entry, "Name", {{0.f, 0.5f}, {130, 12}, {240, 28}}, kNames[k], 20).align = TextAlign::left;
+        Label& title = Ui::Text(world, entry, "Name", {{0.f, 0.5f}, {130, 12}, {240, 28}}, kNames[k], 20);
+        title.align = TextAlign::left;
+        Ui::Portrait(title.gameObject(), {{0.f, 0.5f}, {160, 24}, {300, 28}});
         SceneObject& bar = Ui::Node(world, entry, "Bar", {{0.f, 0.5f}, {130, -14}, {240, 14}});
+        Ui::Portrait(bar, {{0.f, 0.5f}, {160, -2}, {300, 14}});
         Slider& slider = bar.AddComponent<Slider>();
         slider.interactable = false;
+        slider.knobColor = Color{0, 0, 0, 0};  // a progress bar, not a control
+        slider.fillColor = Ui::Look::gold;
         Label& text = Ui::Text(world, entry, "Progress", {{0.5f, 0.5f}, {90, 0}, {180, 28}}, "0 / 0", 20);
+        text.shrinkToFit = true;
+        text.align = TextAlign::left;
+        Ui::Portrait(text.gameObject(), {{0.f, 0.5f}, {160, -28}, {300, 26}});
         SceneObject& reached = Ui::Node(world, entry, "Reached", {{1.f, 0.5f}, {-90, 0}, {160, 54}});
+        Ui::Portrait(reached, {{1.f, 0.5f}, {-85, 0}, {150, 62}});
         Ui::Text(world, reached, "Mark", {{0.5f, 0.5f}, {0, 0}, {160, 30}}, "Done", 22, {0.5f, 1, 0.5f, 1});
         reached.SetActive(false);
-        SceneObject& take = Ui::PrimaryButton(world, entry, "Take", {{1.f, 0.5f}, {-90, 0}, {150, 54}}, "Take",
+        SceneObject& take = Ui::PrimaryButton(world, entry, "Take", {{1.f, 0.5f}, {-90, 0}, {150, 62}}, "Take",
                                               [p = &m, k] { p->TakePartMission(k); });
+        Ui::Portrait(take, {{1.f, 0.5f}, {-85, 0}, {150, 62}});
         take.SetActive(false);
         entry.SetActive(false);
         m.allMissions.push_back(&entry);
@@ -232,49 +285,57 @@ void MissionWindow(World& world, SceneObject& menuNode, Missions& m, Timers& t) 
         m.allMissionsSlider.push_back(&slider);
         m.allMissionsText.push_back(&text);
     }
-    SceneObject& done = Ui::Node(world, panel, "SetReward", {{0.5f, 0.f}, {-200, 56}, {260, 50}});
+    SceneObject& done = Ui::Node(world, panel, "SetReward", {{0.5f, 0.f}, {-200, 50}, {260, 50}});
+    Ui::Portrait(done, {{0.5f, 0.f}, {0, 140}, {260, 50}});
     Ui::RewardIcon(world, done, "Chest", {{0.f, 0.5f}, {30, 0}, {50, 44}}, Ui::Reward::chest);
     Ui::Text(world, done, "Text", {{0.5f, 0.5f}, {30, 0}, {200, 30}}, "Set chest taken", 20);
     done.SetActive(false);
     m.checkMissionReward = &done;
-    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {120, 56}, {200, 64}}, "Close",
-                        [p = &m] { p->CloseMission(); });
+    SceneObject& close = Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {120, 50}, {200, 64}}, "Close",
+                                             [p = &m] { p->CloseMission(); });
+    Ui::Portrait(close, {{0.5f, 0.f}, {0, 56}, {200, 64}});
 }
 
 }  // namespace
 
-void BuildEconomyWindows(World& world, SceneObject& menuNode, SceneObject& overlays, MainMenu& menu) {
+void BuildEconomyWindows(World& world, SceneObject& menuNode, SceneObject& windows, SceneObject& overlays,
+                         MainMenu& menu) {
     Chests* chests = menu.Part<Chests>();
     Missions* missions = menu.Part<Missions>();
     RewardedVideos* videos = menu.Part<RewardedVideos>();
     Timers* timers = menu.Part<Timers>();
     if (!chests || !missions || !videos || !timers) return;
 
-    SceneObject& buttons = Ui::Node(world, menuNode, "EconomyButtons", {{0.5f, 0.5f}, {0, -260}, {1280, 80}});
-    buttons.AddComponent<RowLayout>().spacing = 24;
-    Ui::ButtonWith(world, buttons, "BtnChests", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Chests",
-                   [chests] { chests->OpenShopChest(); });
-    Ui::ButtonWith(world, buttons, "BtnFreeCrystal", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Crystals",
-                   [videos] { videos->OpenFreeCrystal(); });
-    Ui::ButtonWith(world, buttons, "BtnFreeRoulet", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Spins",
-                   [videos] { videos->OpenFreeRoulet(); });
+    // The entries of the chest shop and the two video rewards, between the mode buttons and
+    // the feature row; on portrait screens narrower, near the bottom.
+    SceneObject& buttons = Ui::Row(world, menuNode, "EconomyButtons", {{0.5f, 0.5f}, {0, -195}, {1280, 80}}, 24);
+    Ui::Portrait(buttons, {{0.5f, 0.5f}, {0, -440}, {540, 80}});
+    auto entry = [&](const char* name, const char* caption, std::function<void()> open) {
+        SceneObject& b = Ui::KitButton(world, buttons, name, {{0.5f, 0.5f}, {0, 0}, {200, 64}}, caption, std::move(open),
+                                       Ui::ButtonKind::secondary);
+        Ui::Portrait(b, {{0.5f, 0.5f}, {0, 0}, {160, 64}});
+    };
+    entry("BtnChests", "Chests", [chests] { chests->OpenShopChest(); });
+    entry("BtnFreeCrystal", "Crystals", [videos] { videos->OpenFreeCrystal(); });
+    entry("BtnFreeRoulet", "Spins", [videos] { videos->OpenFreeRoulet(); });
     if (menu.btnMissions)
         if (auto* b = menu.btnMissions->GetComponent<Button>()) b->onClick = [missions] { missions->OpenMission(); };
 
-    ShopChestWindow(world, menuNode, menu, *chests, *timers);
-    VideoRewardWindow(world, menuNode, menu, "WindowFreeCrystal", "Free crystal", Ui::Reward::crystal,
+    ShopChestWindow(world, windows, menu, *chests, *timers);
+    VideoRewardWindow(world, windows, menu, "WindowFreeCrystal", "Free crystal", Ui::Reward::crystal,
                       [videos] { videos->AdCrystal(); }, [videos] { videos->CloseFreeCrystal(); },
                       videos->windowFreeCrystal, &timers->freeCrystalButton, &timers->freeCrystalTime);
-    VideoRewardWindow(world, menuNode, menu, "WindowFreeRoulet", "Free spin", Ui::Reward::spinToken,
+    VideoRewardWindow(world, windows, menu, "WindowFreeRoulet", "Free spin", Ui::Reward::spinToken,
                       [videos] { videos->AdRoulet(); }, [videos] { videos->CloseFreeRoulet(); },
                       videos->windowFreeRoulet, &timers->freeRouletButton, &timers->freeRouletTime);
-    MissionWindow(world, menuNode, *missions, *timers);
+    MissionWindow(world, windows, *missions, *timers);
     ChestWindow(world, overlays, menu, *chests);
 
     if (!menu.windowNoInternet) {
-        SceneObject& none = Ui::Window(world, overlays, "WindowNoInternet", {520, 300}, "No connection");
-        Ui::Text(world, Ui::PanelOf(none), "Text", {{0.5f, 0.5f}, {0, 20}, {460, 80}},
-                 "Connect to the internet and try again.", 22);
+        SceneObject& none = Ui::Window(world, overlays, "WindowNoInternet", {520, 300}, "No connection", {500, 320});
+        Label& why = Ui::Text(world, Ui::PanelOf(none), "Text", {{0.5f, 0.5f}, {0, 20}, {460, 80}},
+                              "Connect to the internet and try again.", 22);
+        Ui::Portrait(why.gameObject(), {{0.5f, 0.5f}, {0, 20}, {440, 90}});
         Ui::SecondaryButton(world, Ui::PanelOf(none), "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
                             [m = &menu, w = &none] { m->CloseWindow(w); });
         menu.windowNoInternet = &none;

@@ -156,7 +156,7 @@ void BuildMenuShell(World& world, MainMenu& menu) {
     SceneObject& banners = Ui::ScreenCanvas(world, "Banners", 110);
     BuildNotificationBanner(world, banners, menu);
 
-    BuildEconomyWindows(world, shell, overlays, menu);
+    BuildEconomyWindows(world, shell, windows, overlays, menu);
 
     Sounds(world, menu);
 }

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/BattleScene.h"
+#include "economy/Chests.h"
+#include "economy/Missions.h"
+#include "economy/RewardedVideos.h"
+#include "economy/Timers.h"
+#include "engine/Layout.h"
+#include "engine/World.h"
+#include "menu/MainMenu.h"
+#include "platform/TestServices.h"
+#include "profile/SaveKeys.h"
+
+namespace tf {
+
+inline void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+namespace {
+
+// The chest, chest shop, video reward and mission windows on a wide and a phone screen,
+// each way up: the panel on the screen, everything shown of it inside the panel, buttons
+// large enough to touch and apart.
+struct EconomyWindowsLayout : ::testing::TestWithParam<Screen> {
+    TestServices sv;
+    World world;
+    BattleScene scene;
+
+    void SetUp() override {
+        world.screen = GetParam();
+        Write(sv.prefs, SaveKeys::isTutorEnd, 1);
+        Write(sv.prefs, SaveKeys::Level, 12);
+        Write(sv.prefs, SaveKeys::AdsCrystalStart, "running");
+        sv.clock.Follow(&world.time);
+        scene = BuildBattleScene(world, sv.services);
+        Frames(30);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Frame(1.0 / 60);
+            sv.Tick(1.0 / 60);
+        }
+    }
+    ScreenRect RectOf(const SceneObject& o) {
+        ScreenRect r;
+        EXPECT_TRUE(ResolveRect(world, o, r)) << o.name;
+        return r;
+    }
+    static bool Inside(const ScreenRect& in, const ScreenRect& outer) {
+        return in.Min().x >= outer.Min().x - 0.5f && in.Min().y >= outer.Min().y - 0.5f &&
+               in.Max().x <= outer.Max().x + 0.5f && in.Max().y <= outer.Max().y + 0.5f;
+    }
+    static bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+        return a.Min().x < b.Max().x - 0.5f && b.Min().x < a.Max().x - 0.5f && a.Min().y < b.Max().y - 0.5f &&
+               b.Min().y < a.Max().y - 0.5f;
+    }
+    void Shown(const SceneObject& o, std::vector<const SceneObject*>& out) {
+        if (!o.activeSelf()) return;
+        out.push_back(&o);
+        for (const SceneObject* c : o.Children()) Shown(*c, out);
+    }
+
+    void Check(SceneObject* window) {
+        ASSERT_TRUE(window && window->activeInHierarchy());
+        SCOPED_TRACE(window->name);
+        const ScreenRect screen{{world.screen.width * 0.5f, world.screen.height * 0.5f},
+                                {static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)}};
+        const SceneObject& panel = *window->GetChild(0);
+        const ScreenRect p = RectOf(panel);
+        EXPECT_TRUE(Inside(p, screen)) << "the panel leaves the screen";
+        std::vector<const SceneObject*> parts;
+        Shown(panel, parts);
+        std::vector<std::pair<const SceneObject*, ScreenRect>> buttons;
+        for (const SceneObject* o : parts) {
+            if (!o->GetComponent<Label>() && !o->GetComponent<Button>()) continue;
+            const ScreenRect r = RectOf(*o);
+            EXPECT_TRUE(Inside(r, p)) << o->name << " lies outside the panel";
+            if (!o->GetComponent<Button>()) continue;
+            EXPECT_GE(r.size.x, 44.f) << o->name;
+            EXPECT_GE(r.size.y, 44.f) << o->name;
+            for (const auto& [other, at] : buttons) EXPECT_FALSE(Overlap(r, at)) << o->name << " and " << other->name;
+            buttons.emplace_back(o, r);
+        }
+    }
+};
+
+TEST_P(EconomyWindowsLayout, EveryWindowFitsAndEveryButtonCanBeTouched) {
+    MainMenu& menu = *scene.menu;
+    auto* chests = menu.Part<Chests>();
+    auto* videos = menu.Part<RewardedVideos>();
+    auto* missions = menu.Part<Missions>();
+    ASSERT_TRUE(chests && videos && missions);
+
+    chests->OpenShopChest();
+    Frames(2);
+    Check(chests->windowShopChest);
+    chests->CloseShopChest();
+
+    // The largest chest: all seven cards turned.
+    chests->CreateChest(3, 4, 2, 1);
+    chests->OpenChest();
+    Frames(8 * 60);
+    ASSERT_EQ(chests->state, Chests::State::opened);
+    Check(chests->windowChest);
+    chests->CloseChest();
+
+    chests->OpenChestInformation(3);
+    Frames(60);
+    Check(chests->windowChestInformation);
+    chests->CloseChestInformation();
+
+    videos->OpenFreeCrystal();  // with its cool-down panel
+    Frames(60);
+    Check(videos->windowFreeCrystal);
+    videos->CloseFreeCrystal();
+    videos->OpenFreeRoulet();
+    Frames(60);
+    Check(videos->windowFreeRoulet);
+    videos->CloseFreeRoulet();
+
+    // Every kind of the set reached: five take buttons.
+    for (int k = 0; k < 9; ++k) menu.NewValueMissions(k, 1'000'000);
+    missions->OpenMission();
+    Frames(2);
+    Check(missions->windowMission);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EconomyWindowsLayout,
+                         ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{844, 390}, Screen{390, 844}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tf

@@ -8,10 +8,7 @@
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "menu/UsageEvents.h"
-#include "platform/Clock.h"
 #include "platform/Device.h"
-#include "platform/Localisation.h"
-#include "platform/Notifications.h"
 #include "platform/RewardedVideo.h"
 #include "platform/Services.h"
 #include "profile/SaveKeys.h"
@@ -227,23 +224,9 @@ Routine RewardedVideos::GetAdReward(Purpose purpose, int request) {
     if (request == requestCount) ClearReward();
 }
 
+// The notifications part schedules it (and leaves it out while the switch is off).
 void RewardedVideos::SendChestNotification() {
-    if (menu.hooks.SendNotification_chest) {
-        menu.hooks.SendNotification_chest(kChestNotificationSeconds);
-        return;
-    }
-    if (!services().notifications || !services().clock) return;
-    Write(Prefs(), SaveKeys::Notif_mission, "yes");
-    Notification n;
-    Localisation* loc = services().localisation;
-    n.title = loc ? loc->Translate("Localization.notif_chest") : "Localization.notif_chest";
-    n.text = Read(Prefs(), SaveKeys::PlayerName) + "! " +
-             (loc ? loc->Translate("Localization.notif_chest_discr") : "Localization.notif_chest_discr");
-    n.smallIcon = "btn_icon_chest";
-    n.largeIcon = "big_icon_chest";
-    n.fireTime = services().clock->DeviceNow().AddSeconds(kChestNotificationSeconds);
-    n.channelId = "0";
-    services().notifications->Schedule(n);
+    if (menu.hooks.SendNotification_chest) menu.hooks.SendNotification_chest(kChestNotificationSeconds);
 }
 
 // ---- the windows

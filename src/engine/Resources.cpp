@@ -55,6 +55,19 @@ std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {
         return nullptr;
     }
     static const char* const suffixes[] = {"", ".txt", ".json"};
+    for (const char* suffix : suffixes) {
+        auto replaced = replacedTexts.find(path + suffix);
+        if (replaced == replacedTexts.end()) continue;
+        if (!replaced->second) {
+            Report("Resources: no text at \"" + path + "\" (taken away)");
+            return nullptr;
+        }
+        auto asset = std::make_shared<TextAsset>();
+        asset->path = path;
+        asset->text = *replaced->second;
+        texts[path] = asset;
+        return asset;
+    }
     std::vector<uint8_t> bytes;
     std::string file;
     if (!ReadFirst(path, suffixes, 3, bytes, file)) {
@@ -87,6 +100,14 @@ std::shared_ptr<const PictureAsset> Resources::LoadPicture(const std::string& pa
     asset->path = path;
     pictures[path] = asset;
     return asset;
+}
+
+void Resources::ReplaceText(const std::string& path, std::optional<std::string> text) {
+    replacedTexts[path] = std::move(text);
+    std::erase_if(texts, [&](const auto& kv) {
+        const std::string& asked = kv.first;
+        return asked == path || asked + ".txt" == path || asked + ".json" == path;
+    });
 }
 
 std::size_t Resources::ReleaseUnused() {

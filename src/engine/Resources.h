@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     std::shared_ptr<const TextAsset> LoadText(const std::string& path);
     std::shared_ptr<const PictureAsset> LoadPicture(const std::string& path);
 
+    // From now on the text at `path` (with its extension or without, as for LoadText) reads
+    // as `text`, the cached copy included; nullopt makes it missing. Tools use it to run the
+    // game on other data; the files stay as they are.
+    void ReplaceText(const std::string& path, std::optional<std::string> text);
+
     // Drops the cached resources nobody else holds; returns how many went.
     std::size_t ReleaseUnused();
     std::size_t CachedCount() const { return texts.size() + pictures.size(); }
@@ -59,6 +65,7 @@ private:
     Log* log;
     std::string root;
     std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts;
+    std::unordered_map<std::string, std::optional<std::string>> replacedTexts;
     std::unordered_map<std::string, std::shared_ptr<const PictureAsset>> pictures;
 };
 

@@ -22,6 +22,8 @@ MenuNotifications::MenuNotifications(MainMenu& m) : MenuPart(m) {
         StartRoutine(CreateNotificationChannel());
         ScheduleReminders();
     });
+    // The videos part asks for the chest notification through the menu.
+    menu.hooks.SendNotification_chest = [this](int pushTime) { SendNotification_chest(pushTime); };
 }
 
 void MenuNotifications::RegisterMembers(MemberRegistry& m) {

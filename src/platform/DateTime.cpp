@@ -148,6 +148,26 @@ std::string DateTime::ToString() const {
     return buf;
 }
 
+std::string DateTime::ToHttpDate() const {
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    int y, m, d;
+    Civil(y, m, d);
+    const std::string_view month = kMonths[static_cast<std::size_t>(m - 1)];
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s, %02d %.3s %04d %02d:%02d:%02d GMT", kDays[DayOfWeek()], d, month.data(), y,
+                  Hour(), Minute(), Second());
+    return buf;
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    Scan sc{text};
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    const bool good = sc.Number(4, 4, y) && sc.Char('-') && sc.Number(2, 2, mo) && sc.Char('-') &&
+                      sc.Number(2, 2, d) && sc.Char(' ') && sc.Clock(h, mi, se) && sc.i == text.size();
+    if (!good || se > 59) return std::nullopt;
+    return FromCivil(y, mo, d, h, mi, se);
+}
+
 std::optional<int64_t> DateTime::ParseInt64(std::string_view text) {
     int64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);

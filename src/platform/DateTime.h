@@ -51,6 +51,10 @@ public:
     // An HTTP date (universal time): "Sun, 06 Nov 1994 08:49:37 GMT", and the two obsolete
     // forms "Sunday, 06-Nov-94 08:49:37 GMT" and "Sun Nov  6 08:49:37 1994".
     static std::optional<DateTime> ParseHttpDate(std::string_view text);
+    // The preferred HTTP form of this (universal) time: "Sun, 06 Nov 1994 08:49:37 GMT".
+    std::string ToHttpDate() const;
+    // "2024-03-05 14:07:09", the form ToString writes; nullopt for anything else.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks == b.ticks; }
     friend constexpr auto operator<=>(DateTime a, DateTime b) { return a.ticks <=> b.ticks; }

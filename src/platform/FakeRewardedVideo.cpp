@@ -12,18 +12,21 @@ void FakeRewardedVideo::CreateAndLoad(const std::string& unitId, RewardedVideoHa
     handlers = std::move(h);
     loaded = false;
     queued.clear();
-    if (autoLoad) queued.push_back(Queued::loaded);
+    if (autoLoad) queued.push_back(outcome == Outcome::failLoad ? Queued::failedToLoad : Queued::loaded);
 }
 
 void FakeRewardedVideo::Show() {
     ++showCount;
     if (!autoPlay) return;
-    if (!loaded) {
+    if (!loaded || outcome == Outcome::failShow) {
         queued.push_back(Queued::failedToShow);
         return;
     }
     loaded = false;
-    queued.insert(queued.end(), {Queued::opening, Queued::earned, Queued::closed});
+    if (outcome == Outcome::closeEarly)
+        queued.insert(queued.end(), {Queued::opening, Queued::closed});
+    else
+        queued.insert(queued.end(), {Queued::opening, Queued::earned, Queued::closed});
 }
 
 void FakeRewardedVideo::Tick(double) {
@@ -32,8 +35,11 @@ void FakeRewardedVideo::Tick(double) {
     for (Queued q : now) {
         switch (q) {
             case Queued::loaded: FireLoaded(); break;
+            case Queued::failedToLoad: FireFailedToLoad("No video to show"); break;
             case Queued::opening: FireOpening(); break;
-            case Queued::failedToShow: FireFailedToShow("The video is not loaded"); break;
+            case Queued::failedToShow:
+                FireFailedToShow(outcome == Outcome::failShow ? "The video could not be shown" : "The video is not loaded");
+                break;
             case Queued::earned: FireEarnedReward(); break;
             case Queued::closed: FireClosed(); break;
         }

@@ -25,16 +25,21 @@ public:
     // Delivers what autoLoad and autoPlay queued.
     void Tick(double realSeconds = 0);
 
+    // What a video does by itself under autoLoad and autoPlay: plays to its reward, fails to
+    // load, fails to show, or is closed before the reward.
+    enum class Outcome { reward, failLoad, failShow, closeEarly };
+
     bool loaded = false;
     bool autoLoad = false;
     bool autoPlay = false;
+    Outcome outcome = Outcome::reward;
     int initializeCount = 0;
     int showCount = 0;
     std::vector<std::string> loadRequests;  // unit ids, one per CreateAndLoad
 
 private:
     RewardedVideoHandlers Handlers() const { return handlers; }
-    enum class Queued { loaded, opening, failedToShow, earned, closed };
+    enum class Queued { loaded, failedToLoad, opening, failedToShow, earned, closed };
     RewardedVideoHandlers handlers;
     std::vector<Queued> queued;
 };

@@ -72,10 +72,22 @@ TEST_F(VideosTest, AVideoChestGivesTheChestStartsThePeriodAndSchedulesTheNotific
     const DateTime end = ReadTimestamp(sv.prefs, SaveKeys::AdsChest, DateTime());
     EXPECT_NEAR(end.SecondsSince(sv.clock.UniversalNow()), 28800, 1);
     ASSERT_FALSE(sv.notifications.scheduled.empty());
-    EXPECT_NEAR(sv.notifications.scheduled.back().fireTime.SecondsSince(sv.clock.DeviceNow()), 28800, 1);
+    const Notification& n = sv.notifications.scheduled.back();
+    EXPECT_NEAR(n.fireTime.SecondsSince(sv.clock.DeviceNow()), 28800, 1);
+    EXPECT_EQ(n.smallIcon, "btn_icon_chest");
+    EXPECT_EQ(n.largeIcon, "big_icon_chest");
+    EXPECT_EQ(Get(SaveKeys::Notif_mission), "yes");
     const int shows = sv.ads.showCount;
     videos->AdChest();  // the period runs
     EXPECT_EQ(sv.ads.showCount, shows);
+}
+
+TEST_F(VideosTest, WithTheNotificationSwitchOffAVideoChestSchedulesNothing) {
+    Write(sv.prefs, SaveKeys::IsPush, 1);
+    const std::size_t before = sv.notifications.everScheduled.size();
+    Watch(&RewardedVideos::AdChest);
+    EXPECT_TRUE(chests->windowChest->activeSelf());
+    EXPECT_EQ(sv.notifications.everScheduled.size(), before);
 }
 
 TEST_F(VideosTest, FailuresGrantNothingAndTheNextVideoIsAskedFor) {

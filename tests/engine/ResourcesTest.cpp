@@ -52,6 +52,17 @@ TEST_F(ResourcesTest, LoadsByPathWithOrWithoutExtensionAndCaches) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(ResourcesTest, AReplacedTextWinsOverTheFileAndItsCachedCopy) {
+    ASSERT_TRUE(world.resources.LoadText("Ranking/Month_1"));  // cached
+    world.resources.ReplaceText("Ranking/Month_1.txt", "Cedric 40\n");
+    EXPECT_EQ(world.resources.LoadText("Ranking/Month_1")->text, "Cedric 40\n");
+    world.resources.ReplaceText("Ranking/Month_2", "Dara 5\n");  // no file behind it
+    EXPECT_EQ(world.resources.LoadText("Ranking/Month_2")->text, "Dara 5\n");
+    world.resources.ReplaceText("Ranking/Month_1.txt", std::nullopt);
+    EXPECT_FALSE(world.resources.LoadText("Ranking/Month_1"));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
 TEST_F(ResourcesTest, MissingOddOrDamagedGivesEmptyAndOneLineEach) {
     const char* const bad[] = {"StaticSprites/2_Rare/Nobody", "../outside", "/etc/passwd", "Items/Ring/3", ""};
     for (const char* path : bad) EXPECT_FALSE(world.resources.LoadPicture(path)) << path;

@@ -66,6 +66,17 @@ TEST(DateTime, ParsesHttpDatesInAllThreeForms) {
         EXPECT_FALSE(DateTime::ParseHttpDate(bad)) << bad;
 }
 
+TEST(DateTime, WritesTheTextsItReads) {
+    for (const DateTime t : {At(1994, 11, 6, 8, 49, 37), At(2024, 2, 29, 0, 0, 0), At(2026, 12, 31, 23, 59, 59)}) {
+        SCOPED_TRACE(t.ToString());
+        EXPECT_EQ(DateTime::ParseHttpDate(t.ToHttpDate()), t);
+        EXPECT_EQ(DateTime::Parse(t.ToString()), t);
+    }
+    EXPECT_EQ(At(1994, 11, 6, 8, 49, 37).ToHttpDate(), "Sun, 06 Nov 1994 08:49:37 GMT");
+    for (const char* bad : {"", "2024-02-30 10:00:00", "2024-03-05 14:07", "2024-03-05T14:07:09", "2024-03-05 14:07:09 "})
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
 TEST(ClockBinary, StoresTheUniversalInstantWithTheLocalMark) {
     ManualClock clock;
     clock.SetUtcOffset(3 * 3600);  // local = universal + 3 h

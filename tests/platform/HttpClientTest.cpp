@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Clock.h"
+#include "platform/HeaderHttpClient.h"
 #include "platform/ScriptedHttpClient.h"
 #include "platform/native/CurlHttpClient.h"
 
@@ -33,6 +35,31 @@ TEST(ScriptedHttpClient, AnswersInOrderHoldsWhenAskedAndFailsWhenUnscripted) {
     EXPECT_FALSE(none.error.empty());
     ASSERT_EQ(http.sent.size(), 3u);
     EXPECT_EQ(http.sent[0].headerName, "date");
+}
+
+TEST(HeaderHttpClient, AnswersWithItsHeadersInAnyCaseOrTheTrueDate) {
+    ManualClock clock(*DateTime::FromCivil(2026, 12, 23, 10, 0, 0));
+    clock.SetUtcOffset(2 * 3600);
+    HeaderHttpClient http(clock);
+    HttpResult r = http.Get("https://example.test/", "date");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.headerValue, "Wed, 23 Dec 2026 08:00:00 GMT");  // universal time
+
+    http.headers = HeaderHttpClient::Headers{{"DATE", "Thu, 01 Jan 2026 00:00:00 GMT"}};
+    EXPECT_EQ(http.Get("https://example.test/", "Date").headerValue, "Thu, 01 Jan 2026 00:00:00 GMT");
+    http.headers = HeaderHttpClient::Headers{};
+    r = http.Get("https://example.test/", "date");
+    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.hasHeader);
+
+    for (bool* cut : {&http.offline, &http.reachable}) {
+        *cut = !*cut;
+        r = http.Get("https://example.test/", "date");
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        *cut = !*cut;
+    }
+    EXPECT_FALSE((http.reachable = false, http.Reachable()));
 }
 
 TEST(CurlHttpClient, ARefusedConnectionFailsCleanlyAndFast) {

@@ -77,6 +77,18 @@ TEST_F(Script, BadStepsAreRefusedBeforeAnythingRuns) {
         {R"([{"start": {}}, {"start": {}}])", "already running"},
         {R"([{"start": {}}, {"wait": 1, "max": 2}])", "not part of a \"wait\" step"},
         {R"([{"start": {})", "not JSON"},
+        {R"([{"clock": "tomorrow"}])", "local time"},
+        {R"([{"clock": "2026-12-23 10:00:00+2"}])", "local time"},
+        {R"([{"internet": "yes"}])", "true or false"},
+        {R"([{"http": 3}])", "\"offline\""},
+        {R"([{"video": "explode"}])", "closeEarly"},
+        {R"([{"resource": {"../secrets.txt": "x"}}])", "inside the assets folder"},
+        {R"([{"resource": {"content/scene.json": 5}}])", "null to take it away"},
+        {R"([{"start": {}}, {"slide": {"allGold": 1}}])", "not a slider"},
+        {R"([{"start": {}}, {"slide": {"musicSlider": "loud"}}])", "slides to a number"},
+        {R"([{"start": {}}, {"input": {"musicSlider": "Ann"}}])", "not an input field"},
+        {R"([{"start": {}}, {"screenshot": "shot.jpg"}])", ".png"},
+        {R"([{"screenshot": "shot.png"}])", "needs a running game"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -168,6 +180,55 @@ TEST_F(Script, EitherControllersOperationsTakeTheirOwnAndTheOthersWindows) {
         if (l.value("event", "") == "window" && l["open"] == true) opened.push_back(l["name"]);
     EXPECT_EQ(opened, (std::vector<std::string>{"BattleLogic.windowWin", "BattleLogic.windowLose",
                                                 "BattleLogic.windowSettings"}));
+}
+
+TEST_F(Script, TheWorldAroundTheGameIsSetByItsSteps) {
+    const std::string shot = dir.File("home.png");
+    Run(R"([
+        {"prefs": {"isTutorEnd": 1, "IsPush": 0}},
+        {"clock": "2026-12-23 10:00:00+02:00"},
+        {"resource": {"content/scene.json": "{\"OpenWindowTime\": 1}"}},
+        {"internet": false},
+        {"start": {}},
+        {"field": "OpenWindowTime"},
+        {"call": "OpenFreeCrystal"},
+        {"internet": true},
+        {"video": "closeEarly"},
+        {"read": "AllCrystal"},
+        {"call": "AdCrystal"},
+        {"wait": 1},
+        {"read": "AllCrystal"},
+        {"video": "reward"},
+        {"call": "AdCrystal"},
+        {"wait": 1},
+        {"read": "AllCrystal"},
+        {"slide": {"musicSlider": 0}},
+        {"read": "Music"},
+        {"screenshot": ")" + shot + R"("}
+    ])", "--size 390x844");
+    ASSERT_EQ(status, 0) << err << out;
+    EXPECT_EQ(StepLine(5)["OpenWindowTime"], 1.0);  // the replaced scene data
+    const int crystals = StepLine(9)["AllCrystal"];
+    EXPECT_EQ(StepLine(12)["AllCrystal"], crystals);  // closed before the reward
+    EXPECT_EQ(StepLine(16)["AllCrystal"], crystals + 1);
+    EXPECT_EQ(StepLine(18)["Music"], 0.0);
+    EXPECT_EQ(StepLine(19)["file"], shot);
+    EXPECT_EQ(ReadFile(shot).substr(1, 3), "PNG");
+
+    bool reminder = false, noInternet = false, silenced = false;
+    for (const json& l : Lines()) {
+        const std::string event = l.value("event", "");
+        // The first of the reminders: 60 hours after the device's local time.
+        if (event == "notification" && l["op"] == "schedule" && !reminder) {
+            reminder = true;
+            EXPECT_EQ(l["fireTime"], "2026-12-25 22:00:00");
+        }
+        noInternet = noInternet || (event == "window" && l["name"] == "windowNoInternet" && l["open"] == true);
+        silenced = silenced || (event == "music" && l["volume"] == 0.0);
+    }
+    EXPECT_TRUE(reminder);
+    EXPECT_TRUE(noInternet);
+    EXPECT_TRUE(silenced);
 }
 
 TEST_F(Script, TheSameStepsAndSeedGiveTheSameOutput) {

@@ -19,6 +19,7 @@
 #include "app/GameLooks.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/SoundSynth.h"
+#include "app/ToolCommand.h"
 #include "content/BattleSounds.h"
 #include "content/GameContent.h"
 #include "app/desktop/SdlInput.h"
@@ -410,15 +411,10 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
         } else if (a == "--size") {
             const char* v = value("WIDTHxHEIGHT");
             if (!v) return false;
-            int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 16 || h < 16 || w > 8192 ||
-                h > 8192) {
+            if (!tool::ParseSize(v, o.width, o.height)) {
                 error = std::string("--size: expected WIDTHxHEIGHT, got ") + v;
                 return false;
             }
-            o.width = w;
-            o.height = h;
         } else {
             error = "unknown argument: " + a;
             return false;

@@ -3,21 +3,17 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ToolCommand.h"
 #include "app/lab/LabBattle.h"
 #include "app/lab/LabKinds.h"
 #include "app/lab/LabScenario.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "units/HeroFields.h"
 #include "units/UnitKinds.h"
@@ -31,11 +27,9 @@ constexpr const char* kUsage =
     "FILE --bench-world N | --list";
 
 struct Options {
-    std::string file;
-    std::optional<uint64_t> seed;
+    tool::CommonOptions common;  // the scenario file, --seed, --log
     std::optional<double> frameTime;
     std::optional<double> maxSeconds;
-    std::optional<std::string> log;
     std::optional<long> bench;
     std::optional<long> benchWorld;
     bool list = false;
@@ -46,83 +40,42 @@ int Refuse(const std::string& line) {
     return 2;
 }
 
-bool ParseUnsigned(const std::string& s, uint64_t& out) {
-    if (s.empty() || s[0] == '-' || s[0] == '+') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-
-bool ParseSeconds(const std::string& s, double max, double& out) {
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || !(v > 0) || v > max) return false;
-    out = v;
-    return true;
-}
-
 // Empty on success, otherwise the line that refuses the command.
 std::string ParseOptions(int argc, char** argv, Options& o) {
+    using tool::OptionValue, tool::ParseUnsigned, tool::ParseSeconds;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
         std::string v;
         if (a == "--list") {
             o.list = true;
-        } else if (a == "--seed") {
-            uint64_t s = 0;
-            if (!value(v) || !ParseUnsigned(v, s)) return "--seed takes a whole number 0 or more";
-            o.seed = s;
         } else if (a == "--frame-time") {
             double s = 0;
-            if (!value(v) || !ParseSeconds(v, 1.0, s) || s < 0.001) return "--frame-time takes seconds from 0.001 to 1";
+            if (!OptionValue(argc, argv, i, v) || !ParseSeconds(v, 1.0, s) || s < 0.001)
+                return "--frame-time takes seconds from 0.001 to 1";
             o.frameTime = s;
         } else if (a == "--max-seconds") {
             double s = 0;
-            if (!value(v) || !ParseSeconds(v, 1e6, s)) return "--max-seconds takes seconds above 0";
+            if (!OptionValue(argc, argv, i, v) || !ParseSeconds(v, 1e6, s)) return "--max-seconds takes seconds above 0";
             o.maxSeconds = s;
-        } else if (a == "--log") {
-            if (!value(v) || v.empty()) return "--log takes a file name, or - for the standard output";
-            o.log = v;
-        } else if (a == "--bench") {
+        } else if (a == "--bench" || a == "--bench-world") {
             uint64_t n = 0;
-            if (!value(v) || !ParseUnsigned(v, n) || n < 1 || n > 100'000'000) return "--bench takes a number of battles from 1";
-            o.bench = static_cast<long>(n);
-        } else if (a == "--bench-world") {
-            uint64_t n = 0;
-            if (!value(v) || !ParseUnsigned(v, n) || n < 1 || n > 100'000'000)
-                return "--bench-world takes a number of battles from 1";
-            o.benchWorld = static_cast<long>(n);
-        } else if (a.starts_with("-") && a != "-") {
-            return "unknown option \"" + a + "\"; " + kUsage;
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            return "one scenario file at a time (\"" + o.file + "\" and \"" + a + "\"); " + kUsage;
+            if (!OptionValue(argc, argv, i, v) || !ParseUnsigned(v, n) || n < 1 || n > 100'000'000)
+                return a + " takes a number of battles from 1";
+            (a == "--bench" ? o.bench : o.benchWorld) = static_cast<long>(n);
+        } else if (std::string e = tool::ReadCommonArgument(argc, argv, i, o.common, "scenario file", kUsage);
+                   !e.empty()) {
+            return e;
         }
     }
+    const tool::CommonOptions& c = o.common;
     if (o.list)
-        return o.file.empty() && !o.bench && !o.benchWorld && !o.log ? ""
+        return c.file.empty() && !o.bench && !o.benchWorld && !c.log ? ""
                                                                      : std::string("--list takes nothing else; ") + kUsage;
-    if (o.file.empty()) return std::string("no scenario file; ") + kUsage;
-    if (o.bench && o.log) return "--bench runs without an event log; leave out --log";
-    if (o.benchWorld && o.log) return "--bench-world runs without an event log; leave out --log";
+    if (c.file.empty()) return std::string("no scenario file; ") + kUsage;
+    if (o.bench && c.log) return "--bench runs without an event log; leave out --log";
+    if (o.benchWorld && c.log) return "--bench-world runs without an event log; leave out --log";
     if (o.bench && o.benchWorld) return "--bench and --bench-world are two benches; give one";
     return "";
-}
-
-GameContent LoadShippedContent() {
-    Log quiet;
-    quiet.SetQuiet(true);
-    Resources resources(&quiet);
-    return LoadGameContent(resources);
 }
 
 std::string TypeOf(const UnitContent& u) {
@@ -133,7 +86,7 @@ std::string TypeOf(const UnitContent& u) {
 }
 
 int List() {
-    const GameContent content = LoadShippedContent();
+    const GameContent content = tool::LoadShippedContent();
     KindProbe probe;
     std::printf("templates:\n");
     for (const auto* list : {&content.heroes, &content.enemies}) {
@@ -254,37 +207,31 @@ int RunLabCommand(int argc, char** argv) {
     if (std::string e = ParseOptions(argc, argv, o); !e.empty()) return Refuse(e);
     if (o.list) return List();
 
-    std::ifstream in(o.file, std::ios::binary);
-    if (!in) return Refuse(o.file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = tool::ReadWholeFile(o.common.file);
+    if (!text) return Refuse(o.common.file + ": cannot be read");
 
-    GameContent content = LoadShippedContent();
+    GameContent content = tool::LoadShippedContent();
     // What the content refused is said on every run, not only by --list.
     for (const std::string& m : content.messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
     if (!content.messages.Playable()) return Refuse("the content cannot be played; see the lines above");
     KindProbe probe;
-    ScenarioResult read = ReadScenario(text.str(), content, probe);
-    if (!read.error.empty()) return Refuse(o.file + ": " + read.error);
+    ScenarioResult read = ReadScenario(*text, content, probe);
+    if (!read.error.empty()) return Refuse(o.common.file + ": " + read.error);
     if (o.frameTime) read.scenario.frameTime = o.frameTime;
     if (o.maxSeconds) read.scenario.maxSeconds = o.maxSeconds;
-    const uint64_t seed = o.seed.value_or(read.scenario.seed.value_or(1));
+    const uint64_t seed = o.common.seed.value_or(read.scenario.seed.value_or(1));
     const LabPlan plan = MakePlan(std::move(read.scenario), std::move(content));
 
     if (o.bench) return Bench(plan, seed, *o.bench);
     if (o.benchWorld) return BenchWorld(plan, seed, *o.benchWorld);
 
-    std::FILE* out = stdout;
-    if (o.log && *o.log != "-") {
-        out = std::fopen(o.log->c_str(), "wb");
-        if (!out) return Refuse(*o.log + ": cannot be written");
-    }
-    const BattleOutcome outcome = RunBattle(plan, seed, out);
+    tool::Output out;
+    if (!out.Open(o.common.log)) return Refuse(*o.common.log + ": cannot be written");
+    const BattleOutcome outcome = RunBattle(plan, seed, out.file());
     Warn(outcome);
-    const bool written = std::fflush(out) == 0 && !std::ferror(out);
-    if (out != stdout) std::fclose(out);
+    const bool written = out.Finish();
     if (!outcome.failure.empty()) {
-        std::fprintf(stderr, "lab: %s: %s\n", o.file.c_str(), outcome.failure.c_str());
+        std::fprintf(stderr, "lab: %s: %s\n", o.common.file.c_str(), outcome.failure.c_str());
         return 1;
     }
     if (!written) {

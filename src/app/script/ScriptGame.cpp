@@ -1,6 +1,7 @@
 #include "app/script/ScriptGame.h"
 
 #include "app/GameMain.h"
+#include "app/desktop/ScreenshotFile.h"
 #include "battle/BattleMembers.h"
 #include "engine/DisplayListBuilder.h"
 #include "engine/RichText.h"
@@ -9,9 +10,11 @@
 
 namespace tf::script {
 
-ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, uint64_t seed, Screen screen) : services(s) {
+ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, const ScriptSettings& settings) : services(s) {
+    const uint64_t seed = settings.seed;
+    world.screen = settings.screen;
     world.random.Seed(seed);
-    world.screen = screen;
+    for (const auto& [path, text] : settings.replacedTexts) world.resources.ReplaceText(path, text);
     world.log.SetSink([&sink = s.sink](LogLevel, std::string_view line) { sink.Add("log", {{"text", line}}); });
     auto backend = std::make_unique<ReportingAudio>(s.sink);
     audio = backend.get();
@@ -164,6 +167,15 @@ SceneObject* ScriptGame::FindButton(const std::string& text, std::string& error)
     }
     return found[0];
 }
+
+void ScriptGame::BackKey() {
+    BuildDisplayList(world, shown);
+    world.input.BackKey();
+    ui.Route(world, shown);
+    Frame();
+}
+
+std::string ScriptGame::Screenshot(const std::string& file) { return WriteScreenshot(world, file); }
 
 std::string ScriptGame::Tap(SceneObject& button) {
     ScreenRect rect;

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/script/ScriptServices.h"
 #include "content/BattleScene.h"
 #include "engine/DisplayList.h"
+#include "engine/Screen.h"
 #include "engine/Layout.h"
 #include "engine/Members.h"
 #include "engine/World.h"
@@ -15,6 +17,14 @@
 namespace tf::script {
 
 inline constexpr double kFrameTime = 1.0 / 60.0;
+
+// What every game of one script run is started with.
+struct ScriptSettings {
+    uint64_t seed = 1;
+    Screen screen;  // --size
+    // Text resources the script replaced (path, text; none: taken away), in order.
+    std::vector<std::pair<std::string, std::optional<std::string>>> replacedTexts;
+};
 
 // A member named in a script: `MainMenu.x` or bare for the menu, `BattleLogic.x` for the
 // battle controller, `Time.timeScale`.
@@ -27,7 +37,7 @@ struct ResolvedName {
 // one scene builder, the menu and the battle controller with their member tables.
 class ScriptGame {
 public:
-    ScriptGame(ScriptServices& services, const GameContent& content, uint64_t seed, Screen screen = {});
+    ScriptGame(ScriptServices& services, const GameContent& content, const ScriptSettings& settings);
     ~ScriptGame();
     ScriptGame(const ScriptGame&) = delete;
     ScriptGame& operator=(const ScriptGame&) = delete;
@@ -45,6 +55,10 @@ public:
     SceneObject* FindButton(const std::string& text, std::string& error);
     // Presses and releases the pointer at the centre of `button` (two frames).
     std::string Tap(SceneObject& button);
+    // The back key for one frame, as the player presses it (it may press a back button).
+    void BackKey();
+    // What the game shows now, written as a PNG; empty on success, otherwise why not.
+    std::string Screenshot(const std::string& file);
 
     World world;
     BattleScene scene;

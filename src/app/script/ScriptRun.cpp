@@ -3,12 +3,15 @@
 #include <cmath>
 #include <memory>
 
-#include "app/desktop/ScreenshotFile.h"
 #include "app/script/ScriptGame.h"
 #include "app/script/ScriptServices.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/RichText.h"
 #include "engine/Widgets.h"
 #include "menu/MainMenu.h"
+#include "platform/HeaderHttpClient.h"
+#include "platform/TableLocalisation.h"
 #include "profile/KeyCatalogue.h"
 
 namespace tf::script {
@@ -51,7 +54,8 @@ std::string SeenText(const SceneObject* o) {
 
 class Runner {
 public:
-    Runner(const GameContent& content, uint64_t seed, std::FILE* out) : content(content), seed(seed), out(out) {}
+    Runner(const GameContent& content, const ScriptSettings& settings, std::FILE* out)
+        : shipped(content), settings(settings), out(out) {}
 
     int Run(const std::vector<Step>& steps) {
         for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -116,7 +120,7 @@ private:
                 return Set(s.value);
             case StepKind::start: {
                 services.sink.frame = 0;  // frames count from each start
-                game = std::make_unique<ScriptGame>(services, content, seed, screen);
+                game = std::make_unique<ScriptGame>(services, Content(), settings);
                 for (auto& [name, value] : sceneData) {
                     std::string why = SetOne(name, value);
                     if (!why.empty()) return why;
@@ -145,7 +149,9 @@ private:
                     for (const Event& e : services.sink.Pending())
                         if (Matches(e, s.value)) return "";
                 }
-                return "no " + Dump(Event(s.value)) + " within " + std::to_string(s.max) + " s";
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", s.max);
+                return "no " + Dump(Event(s.value)) + " within " + seconds + " s";
             }
             case StepKind::call: {
                 ResolvedName r = game->Resolve(s.value.get<std::string>());
@@ -158,10 +164,51 @@ private:
                 if (!button) return why;
                 return game->Tap(*button);
             }
-            case StepKind::key:
-                game->world.input.BackKey();
-                game->Frame();
+            case StepKind::key: game->BackKey(); return "";
+            case StepKind::resource:
+                for (auto it = s.value.begin(); it != s.value.end(); ++it) Replace(it.key(), *it);
                 return "";
+            case StepKind::clock: {
+                const ClockSetting c = *ParseClockSetting(s.value.get<std::string>());
+                ManualClock& clock = services.doubles.clock;
+                clock.SetUtcOffset(c.utcOffsetSeconds);
+                clock.Set(c.local);
+                deviceShift = 0;
+                clock.SetDeviceSkew(0);
+                return "";
+            }
+            case StepKind::internet: services.SetInternet(s.value.get<bool>()); return "";
+            case StepKind::http:
+                services.answers.offline = s.value == "offline";
+                if (s.value.is_object()) {
+                    HeaderHttpClient::Headers headers;
+                    for (auto it = s.value.begin(); it != s.value.end(); ++it)
+                        headers.emplace_back(it.key(), it->get<std::string>());
+                    services.answers.headers = std::move(headers);
+                }
+                return "";
+            case StepKind::video: services.doubles.ads.outcome = *VideoOutcome(s.value); return "";
+            case StepKind::input:
+                for (auto it = s.value.begin(); it != s.value.end(); ++it) {
+                    InputField* f = Widget<InputField>(it.key());
+                    if (!f) return "\"" + it.key() + "\" is not an input field";
+                    f->SetText(it->get<std::string>());  // one typed change
+                }
+                return "";
+            case StepKind::slide:
+                for (auto it = s.value.begin(); it != s.value.end(); ++it) {
+                    Slider* slider = Widget<Slider>(it.key());
+                    if (!slider) return "\"" + it.key() + "\" is not a slider";
+                    if (!slider->interactable) return "the slider \"" + it.key() + "\" cannot be moved now";
+                    slider->SetValue(it->get<float>());  // where the drag lets go
+                }
+                return "";
+            case StepKind::screenshot: {
+                const std::string file = s.value.get<std::string>();
+                if (std::string why = game->Screenshot(file); !why.empty()) return why;
+                result["file"] = file;
+                return "";
+            }
             case StepKind::read:
                 for (const std::string& k : Names(s.value)) result[k] = ReadKey(services.prefs, k);
                 return "";
@@ -187,11 +234,9 @@ private:
                 return "";
             case StepKind::screen:
                 // The size the next game is built at; a running game is resized.
-                screen = {s.value[0].get<int>(), s.value[1].get<int>()};
-                if (game) game->world.screen = screen;
+                settings.screen = {s.value[0].get<int>(), s.value[1].get<int>()};
+                if (game) game->world.screen = settings.screen;
                 return "";
-            case StepKind::screenshot:
-                return WriteScreenshot(game->world, s.value.get<std::string>());
             case StepKind::elapse:
                 // Time passes outside the game's frames: both clocks move.
                 services.doubles.clock.Advance(s.value.get<double>());
@@ -206,7 +251,47 @@ private:
     }
 
     double deviceShift = 0;
-    Screen screen;
+
+    template <class W>
+    W* Widget(const std::string& name) {
+        ResolvedName r = game->Resolve(name);
+        SceneObject* o = r.member && r.member->object ? r.member->object() : nullptr;
+        return o ? o->GetComponent<W>() : nullptr;
+    }
+
+    // The game reads its data through its resources: a replaced content file takes effect
+    // with the next start, any other text at once; a translation table at once too.
+    void Replace(const std::string& path, const json& value) {
+        std::optional<std::string> text;
+        if (value.is_string()) text = value.get<std::string>();
+        settings.replacedTexts.emplace_back(path, text);
+        contentStale = true;
+        if (game) game->world.resources.ReplaceText(path, text);
+        if (path.starts_with("localisation/") && path.ends_with(".json")) {
+            const std::string language = path.substr(13, path.size() - 13 - 5);
+            TableLocalisation& tables = services.doubles.localisation;
+            if (!text) {
+                tables.SetTable(language, {});
+            } else if (std::string why = tables.LoadJson(language, *text); !why.empty()) {
+                services.sink.Add("log", {{"text", "Localisation: " + path + ": " + why}});
+            }
+        }
+    }
+
+    // The shipped content, or the content read again through the replaced texts (at a
+    // start, when no game holds the previous one).
+    const GameContent& Content() {
+        if (settings.replacedTexts.empty()) return shipped;
+        if (contentStale || !content) {
+            contentStale = false;
+            Log quiet;
+            quiet.SetQuiet(true);
+            Resources resources(&quiet);
+            for (const auto& [path, text] : settings.replacedTexts) resources.ReplaceText(path, text);
+            content = std::make_unique<GameContent>(LoadGameContent(resources));
+        }
+        return *content;
+    }
 
     std::string SetOne(const std::string& name, const json& value) {
         ResolvedName r = game->Resolve(name);
@@ -223,8 +308,10 @@ private:
         return "";
     }
 
-    const GameContent& content;
-    uint64_t seed;
+    const GameContent& shipped;
+    std::unique_ptr<GameContent> content;
+    bool contentStale = false;
+    ScriptSettings settings;
     std::FILE* out;
     ScriptServices services;
     std::unique_ptr<ScriptGame> game;
@@ -233,8 +320,9 @@ private:
 
 }  // namespace
 
-int RunSteps(const std::vector<Step>& steps, const GameContent& content, uint64_t seed, std::FILE* out) {
-    Runner runner(content, seed, out);
+int RunSteps(const std::vector<Step>& steps, const GameContent& content, const ScriptSettings& settings,
+             std::FILE* out) {
+    Runner runner(content, settings, out);
     return runner.Run(steps);
 }
 

@@ -12,8 +12,11 @@ struct GameContent;
 
 namespace tf::script {
 
+struct ScriptSettings;
+
 // Runs checked steps in order and writes the JSON lines to `out`. Returns 0 when every
 // step worked, 1 when one failed (its line says why; nothing after it runs).
-int RunSteps(const std::vector<Step>& steps, const GameContent& content, uint64_t seed, std::FILE* out);
+int RunSteps(const std::vector<Step>& steps, const GameContent& content, const ScriptSettings& settings,
+             std::FILE* out);
 
 }  // namespace tf::script

@@ -71,6 +71,11 @@ bool ReportingDevice::OpenUrl(const std::string& url) {
     return inner.OpenUrl(url);
 }
 
+std::unique_ptr<HttpRequest> ReportingHttp::Start(const std::string& url, const std::string& headerName) {
+    sink.Add("http", {{"method", "GET"}, {"url", url}});
+    return inner.Start(url, headerName);
+}
+
 float ReportingAudio::ClipLength(const std::string&) { return 0.5f; }
 
 void ReportingAudio::Play(const std::string& clip, float volume, bool loop, const void* source) {
@@ -93,9 +98,17 @@ ScriptServices::ScriptServices() {
     services.notifications = &notifications;
     services.prefs = &prefs;
     services.device = &device;
+    services.http = &http;
+    // Labels read in the player's language, so `tap` finds buttons by what they say.
+    doubles.LoadGameTables();
     // Videos load and play through by themselves (the sponsor screen's order of events).
     doubles.ads.autoLoad = true;
     doubles.ads.autoPlay = true;
+}
+
+void ScriptServices::SetInternet(bool on) {
+    doubles.device.reachable = on;
+    answers.reachable = on;
 }
 
 }  // namespace tf::script

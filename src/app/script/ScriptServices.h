@@ -4,6 +4,7 @@
 #include "app/script/ScriptEvents.h"
 #include "engine/Audio.h"
 #include "platform/Device.h"
+#include "platform/HeaderHttpClient.h"
 #include "platform/Notifications.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Statistics.h"
@@ -75,6 +76,18 @@ private:
     FakeDevice& inner;
 };
 
+// Every GET is reported as `http`, then answered by the header double.
+class ReportingHttp : public HttpClient {
+public:
+    ReportingHttp(EventSink& sink, HeaderHttpClient& inner) : sink(sink), inner(inner) {}
+    std::unique_ptr<HttpRequest> Start(const std::string& url, const std::string& headerName) override;
+    bool Reachable() override { return inner.Reachable(); }
+
+private:
+    EventSink& sink;
+    HeaderHttpClient& inner;
+};
+
 // Sounds and music: the music player's plays and volume changes are `music`, the rest `sound`.
 class ReportingAudio : public AudioBackend {
 public:
@@ -99,7 +112,12 @@ struct ScriptServices {
     ReportingNotifications notifications{sink, doubles.notifications};
     ReportingStore prefs{sink, doubles.prefs};
     ReportingDevice device{sink, doubles.device};
+    HeaderHttpClient answers{doubles.clock};
+    ReportingHttp http{sink, answers};
     Services services;
+
+    // The device's connection (device and requests alike).
+    void SetInternet(bool on);
 };
 
 }  // namespace tf::script

@@ -2,6 +2,7 @@
 
 #include "app/script/ScriptGame.h"
 
+#include <cctype>
 #include <cmath>
 #include "engine/Widgets.h"
 #include "profile/KeyCatalogue.h"
@@ -17,12 +18,19 @@ struct StepName_ {
     StepKind kind;
 };
 constexpr StepName_ kSteps[] = {
-    {"prefs", StepKind::prefs}, {"set", StepKind::set},       {"start", StepKind::start},
-    {"quit", StepKind::quit},   {"background", StepKind::background}, {"foreground", StepKind::foreground},
-    {"wait", StepKind::wait},   {"frames", StepKind::frames}, {"until", StepKind::until},
-    {"call", StepKind::call},   {"tap", StepKind::tap},       {"key", StepKind::key},
-    {"read", StepKind::read},   {"field", StepKind::field},   {"label", StepKind::label},
-    {"elapse", StepKind::elapse}, {"clockShift", StepKind::clockShift}, {"screen", StepKind::screen},
+    {"prefs", StepKind::prefs},         {"set", StepKind::set},
+    {"resource", StepKind::resource},   {"clock", StepKind::clock},
+    {"clockShift", StepKind::clockShift}, {"elapse", StepKind::elapse},
+    {"internet", StepKind::internet},   {"http", StepKind::http},
+    {"video", StepKind::video},         {"start", StepKind::start},
+    {"quit", StepKind::quit},           {"background", StepKind::background},
+    {"foreground", StepKind::foreground}, {"wait", StepKind::wait},
+    {"frames", StepKind::frames},       {"until", StepKind::until},
+    {"call", StepKind::call},           {"tap", StepKind::tap},
+    {"input", StepKind::input},         {"slide", StepKind::slide},
+    {"key", StepKind::key},             {"read", StepKind::read},
+    {"field", StepKind::field},         {"label", StepKind::label},
+    {"screen", StepKind::screen},
     {"screenshot", StepKind::screenshot},
 };
 
@@ -75,8 +83,11 @@ private:
                     found = &k;
                 }
         }
-        if (!found) return "no step name; a step is one of prefs, set, start, quit, background, foreground, wait, "
-                           "frames, until, call, tap, key, read, field, label, elapse, clockShift, screen, screenshot";
+        if (!found) {
+            std::string all;
+            for (const StepName_& k : kSteps) all += (all.empty() ? "" : ", ") + std::string(k.name);
+            return "no step name; a step is one of " + all;
+        }
         s.kind = found->kind;
         s.value = v.at(found->name);
         for (auto it = v.begin(); it != v.end(); ++it) {
@@ -171,6 +182,41 @@ private:
             case StepKind::key:
                 if (s.value != "back") return "\"key\" takes \"back\"";
                 return NeedsGame("key");
+            case StepKind::resource: return Resource(s.value);
+            case StepKind::clock:
+                if (!s.value.is_string() || !ParseClockSetting(s.value.get<std::string>()))
+                    return "\"clock\" takes a local time such as \"2026-12-23 10:00:00\", with an offset such as "
+                           "\"+02:00\" if it is not universal time";
+                return "";
+            case StepKind::internet:
+                if (!s.value.is_boolean()) return "\"internet\" takes true or false";
+                return "";
+            case StepKind::http:
+                if (s.value == "offline") return "";
+                if (!s.value.is_object()) return "\"http\" takes the answer's headers, such as {\"date\": \"...\"}, or \"offline\"";
+                for (auto it = s.value.begin(); it != s.value.end(); ++it)
+                    if (it.key().empty() || !it->is_string()) return "\"http\" headers are names with texts";
+                return "";
+            case StepKind::video:
+                if (!VideoOutcome(s.value)) return "\"video\" takes \"reward\", \"failLoad\", \"failShow\" or \"closeEarly\"";
+                return "";
+            case StepKind::input:
+            case StepKind::slide: {
+                const bool slide = s.kind == StepKind::slide;
+                if (!s.value.is_object() || s.value.empty())
+                    return slide ? "\"slide\" takes sliders and values, such as {\"musicSlider\": 0}"
+                                 : "\"input\" takes input fields and texts, such as {\"playerName\": \"Ann\"}";
+                for (auto it = s.value.begin(); it != s.value.end(); ++it) {
+                    ResolvedName r = probe.Resolve(it.key());
+                    if (!r.member) return r.error;
+                    SceneObject* o = r.member->kind == MemberKind::object && r.member->object ? r.member->object() : nullptr;
+                    if (slide && !(o && o->GetComponent<Slider>())) return "\"" + it.key() + "\" is not a slider";
+                    if (!slide && !(o && o->GetComponent<InputField>())) return "\"" + it.key() + "\" is not an input field";
+                    if (slide && !it->is_number()) return "\"" + it.key() + "\" slides to a number";
+                    if (!slide && !it->is_string()) return "\"" + it.key() + "\" takes a text";
+                }
+                return NeedsGame(name.c_str());
+            }
             case StepKind::read:
                 if (!NamesShape(s.value)) return "\"read\" takes a saved key or a list of them";
                 for (const std::string& k : Names(s.value))
@@ -203,6 +249,18 @@ private:
             return true;
         }
         return false;
+    }
+
+    static std::string Resource(const json& v) {
+        if (!v.is_object() || v.empty())
+            return "\"resource\" takes paths and texts, such as {\"Ranking/Month_1.txt\": \"...\"} (null takes one away)";
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const std::string& path = it.key();
+            if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos)
+                return "\"" + path + "\" is not a path inside the assets folder";
+            if (!it->is_string() && !it->is_null()) return "\"" + path + "\" takes a text, or null to take it away";
+        }
+        return "";
     }
 
     std::string Prefs(const json& v) {
@@ -239,6 +297,34 @@ private:
 };
 
 }  // namespace
+
+std::optional<FakeRewardedVideo::Outcome> VideoOutcome(const nlohmann::ordered_json& v) {
+    using O = FakeRewardedVideo::Outcome;
+    if (v == "reward") return O::reward;
+    if (v == "failLoad") return O::failLoad;
+    if (v == "failShow") return O::failShow;
+    if (v == "closeEarly") return O::closeEarly;
+    return std::nullopt;
+}
+
+std::optional<ClockSetting> ParseClockSetting(const std::string& text) {
+    constexpr std::size_t kTime = 19;  // "YYYY-MM-DD HH:MM:SS"
+    ClockSetting c;
+    const auto local = DateTime::Parse(std::string_view(text).substr(0, kTime));
+    if (!local) return std::nullopt;
+    c.local = *local;
+    if (text.size() == kTime) return c;
+    const std::string offset = text.substr(kTime);
+    auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(offset[i])) != 0; };
+    if (offset.size() != 6 || (offset[0] != '+' && offset[0] != '-') || offset[3] != ':' || !digit(1) || !digit(2) ||
+        !digit(4) || !digit(5))
+        return std::nullopt;
+    const char sign = offset[0];
+    const int h = (offset[1] - '0') * 10 + (offset[2] - '0'), m = (offset[4] - '0') * 10 + (offset[5] - '0');
+    if (h > 14 || m > 59) return std::nullopt;
+    c.utcOffsetSeconds = (sign == '-' ? -1 : 1) * (h * 3600 + m * 60);
+    return c;
+}
 
 const char* StepName(StepKind kind) {
     for (const StepName_& k : kSteps)

@@ -1,15 +1,23 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DateTime.h"
+#include "platform/FakeRewardedVideo.h"
+
 namespace tf::script {
 
 class ScriptGame;
 
-enum class StepKind { prefs, set, start, quit, background, foreground, wait, frames, until, call, tap, key, read, field, label, elapse, clockShift, screen, screenshot };
+enum class StepKind {
+    prefs, set, resource, clock, clockShift, elapse, internet, http, video,           // the world around the game
+    start, quit, background, foreground, wait, frames, until, call, tap, input, slide, key,  // running
+    screen, read, field, label, screenshot                                                    // reading
+};
 
 struct Step {
     StepKind kind = StepKind::start;
@@ -29,5 +37,14 @@ struct StepsResult {
 StepsResult ReadSteps(std::string_view text, ScriptGame& probe);
 
 const char* StepName(StepKind kind);
+
+// "2026-12-23 10:00:00" with an optional offset from universal time, "+02:00" or "-05:30".
+struct ClockSetting {
+    DateTime local;
+    int64_t utcOffsetSeconds = 0;
+};
+std::optional<ClockSetting> ParseClockSetting(const std::string& text);
+// "reward", "failLoad", "failShow", "closeEarly".
+std::optional<FakeRewardedVideo::Outcome> VideoOutcome(const nlohmann::ordered_json& v);
 
 }  // namespace tf::script

@@ -164,6 +164,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildField(world, battle, v);
     BuildCells(world, battle, v);
     BuildMenuShell(world, menu);
+    BuildInventoryButton(world, menu.canvas->GetChild(0).object(), menu);
     BuildHeroesWindow(world, menu.canvas->GetChild(0).object(), menu, scene.roster, scene.templates.heroes);
     BuildInventoryWindow(world, menu.canvas->GetChild(0).object(), menu);
     ApplyChestContent(content.roster, menu, scene.messages);

@@ -278,11 +278,16 @@ void BuildForge(World& world, SceneObject& layer, Inventory& inv) {
 
 }  // namespace
 
-void BuildInventoryWindow(World& world, SceneObject& shell, MainMenu& menu) {
+void BuildInventoryButton(World& world, SceneObject& shell, MainMenu& menu) {
     Inventory* inv = menu.Part<Inventory>();
     if (!inv) return;
     Ui::KitButton(world, shell, "BtnInventory", {{0.5f, 0.5f}, {260, -300}, {220, 70}}, "Items",
                   [p = inv] { p->OpenInventory(p->tempHeroInventory); });
+}
+
+void BuildInventoryWindow(World& world, SceneObject& shell, MainMenu& menu) {
+    Inventory* inv = menu.Part<Inventory>();
+    if (!inv) return;
     SceneObject& window = Ui::Window(world, shell, "WindowInventory", kPanel, "Items", kPanelPortrait);
     window.GetComponent<Picture>()->color = Color::Black(0.5f);
     SceneObject& panel = Ui::PanelOf(window);

@@ -5,6 +5,8 @@
 #include "content/BattleScene.h"
 #include "content/ShownChecks.h"
 #include "engine/DisplayList.h"
+#include "engine/DisplayListBuilder.h"
+#include "engine/Layout.h"
 #include "engine/World.h"
 #include "items/Inventory.h"
 #include "menu/MainMenu.h"
@@ -12,6 +14,7 @@
 #include "profile/ItemRecord.h"
 #include "profile/SaveKeys.h"
 #include "profile/SquadRecords.h"
+#include "roster/HeroesWindow.h"
 
 namespace tf {
 namespace {
@@ -65,6 +68,27 @@ TEST_P(InventoryLayout, TheListTheHeroAndTheForgeReadAndTouchWell) {
     inv->IncreaseRarity();
     Frames(2);
     CheckShownScreen(world, shown, "a failed forge");
+}
+
+// The menu's buttons lie under the windows: none of them can be pressed through one.
+TEST_P(InventoryLayout, NoMenuButtonCanBePressedThroughTheWindows) {
+    HeroesWindow* heroes = scene.menu->Part<HeroesWindow>();
+    ASSERT_TRUE(heroes);
+    inv->CloseInventory();
+    for (SceneObject* window : {heroes->windowHeroes, inv->windowInventory}) {
+        SCOPED_TRACE(window->name);
+        scene.menu->OpenWindow(window);
+        Frames(60);
+        BuildDisplayList(world, shown);
+        for (const char* name : {"BtnInventory", "BtnHeroes"}) {
+            SceneObject* button = world.Find(name);
+            ScreenRect rect;
+            ASSERT_TRUE(button && ResolveRect(world, *button, rect)) << name;
+            for (SceneObject* hit = UiPointer::HitTest(shown, rect.center); hit; hit = hit->parent())
+                EXPECT_NE(hit, button) << name;
+        }
+        window->SetActive(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InventoryLayout,

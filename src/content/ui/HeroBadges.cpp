@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/IconPen.h"
 #include "content/ui/RewardIcons.h"
 #include "engine/DisplayList.h"
 
@@ -21,20 +22,6 @@ const Color kFactionColor[] = {{0.3f, 0.55f, 0.95f, 1}, {0.86f, 0.26f, 0.22f, 1}
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-// y up in a box of side s around c.
-struct Box {
-    DisplayList& out;
-    Vec2 c;
-    float s;
-    Color tint;
-    Vec2 P(float x, float y) const { return {c.x + x * s, c.y - y * s}; }
-    void Poly(Color k, std::initializer_list<Vec2> pts) const {
-        out.BeginPolygon(Mul(k, tint));
-        for (Vec2 q : pts) out.AddPoint(P(q.x, q.y));
-    }
-    void Disc(Color k, float x, float y, float r) const { out.AddCircle(P(x, y), r * s, Mul(k, tint)); }
-};
-
 void Card(DisplayList& out, Vec2 c, Vec2 size, Color base, Color tint) {
     const float r = std::min(size.x, size.y) * 0.12f;
     out.AddRect(c, size, Mul(Shade(base, 0.55f), tint), 0, r);
@@ -42,7 +29,7 @@ void Card(DisplayList& out, Vec2 c, Vec2 size, Color base, Color tint) {
     out.AddRect({c.x, c.y - size.y * 0.36f}, {size.x * 0.8f, size.y * 0.1f}, Mul({1, 1, 1, 0.12f}, tint), 0, r * 0.4f);
 }
 
-void Emblem(const Box& b, int faction) {
+void Emblem(const IconPen& b, int faction) {
     const Color ink{0.1f, 0.08f, 0.12f, 1}, light{0.96f, 0.94f, 0.9f, 1};
     switch (faction) {
         case 0:  // a shield with a cross
@@ -54,17 +41,17 @@ void Emblem(const Box& b, int faction) {
         case 1:  // a horned head
             b.Poly(ink, {{-0.46f, 0.5f}, {-0.2f, 0.05f}, {-0.36f, 0.08f}});
             b.Poly(ink, {{0.46f, 0.5f}, {0.2f, 0.05f}, {0.36f, 0.08f}});
-            b.Disc(ink, 0, -0.06f, 0.38f);
-            b.Disc(kFactionColor[1], 0, -0.06f, 0.31f);
+            b.Disc(ink, {0, -0.06f}, 0.38f);
+            b.Disc(kFactionColor[1], {0, -0.06f}, 0.31f);
             b.Poly({1.f, 0.85f, 0.2f, 1}, {{-0.2f, 0.02f}, {-0.06f, -0.06f}, {-0.2f, -0.1f}});
             b.Poly({1.f, 0.85f, 0.2f, 1}, {{0.2f, 0.02f}, {0.06f, -0.06f}, {0.2f, -0.1f}});
             break;
         case 2:  // a skull
-            b.Disc(ink, 0, 0.06f, 0.42f);
-            b.Disc(light, 0, 0.06f, 0.35f);
+            b.Disc(ink, {0, 0.06f}, 0.42f);
+            b.Disc(light, {0, 0.06f}, 0.35f);
             b.Poly(light, {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.16f, -0.42f}, {-0.16f, -0.42f}});
-            b.Disc(kFactionColor[2], -0.14f, 0.04f, 0.1f);
-            b.Disc(kFactionColor[2], 0.14f, 0.04f, 0.1f);
+            b.Disc(kFactionColor[2], {-0.14f, 0.04f}, 0.1f);
+            b.Disc(kFactionColor[2], {0.14f, 0.04f}, 0.1f);
             b.Poly(ink, {{-0.04f, -0.1f}, {0.04f, -0.1f}, {0, -0.02f}});
             break;
         default:  // a leaf
@@ -96,7 +83,7 @@ std::string Type(int t) { return t >= 0 && t < 3 ? kTypes[static_cast<std::size_
 
 bool DrawHeroBadge(std::string_view sprite, Vec2 center, Vec2 size, Color color, DisplayList& out) {
     if (!sprite.starts_with("Heroes/")) return false;
-    const Box box{out, center, std::min(size.x, size.y), color};
+    const IconPen box{out, center, std::min(size.x, size.y), color};
     if (sprite == HeroBadgeSprite::emptySlot) {
         out.AddRect(center, size, Mul({0.16f, 0.15f, 0.2f, 1}, color), 0, std::min(size.x, size.y) * 0.12f);
         out.AddRect(center, size * 0.86f, Mul({0.11f, 0.1f, 0.14f, 1}, color), 0, std::min(size.x, size.y) * 0.1f);
@@ -109,8 +96,8 @@ bool DrawHeroBadge(std::string_view sprite, Vec2 center, Vec2 size, Color color,
         return true;
     }
     if (sprite == HeroBadgeSprite::noBonus) {
-        box.Disc({0.1f, 0.08f, 0.12f, 1}, 0, 0, 0.48f);
-        box.Disc({0.35f, 0.33f, 0.4f, 1}, 0, 0, 0.4f);
+        box.Disc({0.1f, 0.08f, 0.12f, 1}, {0, 0}, 0.48f);
+        box.Disc({0.35f, 0.33f, 0.4f, 1}, {0, 0}, 0.4f);
         box.Poly({0.1f, 0.08f, 0.12f, 1}, {{-0.3f, 0.22f}, {-0.22f, 0.3f}, {0.3f, -0.22f}, {0.22f, -0.3f}});
         return true;
     }
@@ -122,14 +109,14 @@ bool DrawHeroBadge(std::string_view sprite, Vec2 center, Vec2 size, Color color,
         return true;
     }
     if (int r = IndexAfter(sprite, "Heroes/Badge/", kRarities); r >= 0) {
-        box.Disc({0.1f, 0.08f, 0.12f, 1}, 0, 0, 0.5f);
-        box.Disc(kRarityColor[r], 0, 0, 0.43f);
-        box.Disc({1, 1, 1, 0.18f}, 0, 0.12f, 0.26f);
+        box.Disc({0.1f, 0.08f, 0.12f, 1}, {0, 0}, 0.5f);
+        box.Disc(kRarityColor[r], {0, 0}, 0.43f);
+        box.Disc({1, 1, 1, 0.18f}, {0, 0.12f}, 0.26f);
         return true;
     }
     if (int f = IndexAfter(sprite, "Heroes/FactionBack/", kFactions); f >= 0) {
-        box.Disc({0.1f, 0.08f, 0.12f, 1}, 0, 0, 0.5f);
-        box.Disc(Shade(kFactionColor[f], 0.45f), 0, 0, 0.44f);
+        box.Disc({0.1f, 0.08f, 0.12f, 1}, {0, 0}, 0.5f);
+        box.Disc(Shade(kFactionColor[f], 0.45f), {0, 0}, 0.44f);
         return true;
     }
     if (int f = IndexAfter(sprite, "Heroes/Faction/", kFactions); f >= 0) {

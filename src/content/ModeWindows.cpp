@@ -7,6 +7,7 @@
 #include "menu/MainMenu.h"
 #include "modes/ArenaEntry.h"
 #include "modes/GameModes.h"
+#include "modes/NameInput.h"
 #include "modes/PrisonEntry.h"
 
 namespace tf {
@@ -113,6 +114,40 @@ void PrisonWindow(World& world, SceneObject& shell, PrisonEntry& prison) {
     prison.windowPrison = w;
 }
 
+// The first start's name window, over the privacy notice's layer. The field's panel is the
+// one lifted above the on-screen keyboard.
+void NameWindow(World& world, SceneObject& layer, MainMenu& menu, NameInput& name) {
+    SceneObject& w = Ui::Window(world, layer, "WindowName", {560, 340}, "Your name", {600, 380});
+    SceneObject& panel = Ui::PanelOf(w);
+    Ui::Text(world, panel, "Text", {{0.5f, 1.f}, {0, -110}, {500, 60}}, "What shall your heroes call you?", 24,
+             Ui::Look::textDim);
+    Picture& back = Ui::Image(world, panel, "Field", {{0.5f, 0.5f}, {0, -6}, {440, 60}}, Ui::Look::panelInner);
+    back.cornerRadius = 10;
+    SceneObject& field = back.gameObject();
+    auto& input = field.AddComponent<InputField>();
+    input.fontSize = 28;
+    input.characterLimit = NameInput::kMaxNameUnits;
+    input.onValueChanged = [p = &name](const std::string&) { p->SetupName(); };
+    input.onSelect = [p = &name](const std::string&) { p->OnSelect(); };
+    input.onDeselect = [p = &name](const std::string&) { p->OnDeselect(); };
+    input.onEndEdit = [p = &name](const std::string&) { p->OnEndEdit(); };
+    SceneObject& ok = Ui::PrimaryButton(world, panel, "NameOk", {{0.5f, 0.f}, {0, 56}, {220, Ui::Look::buttonHeight}},
+                                        "OK", [p = &name] { p->CloseNameInput(); });
+    ok.SetActive(false);
+    name.playerName = &input;
+    name.nameOk = &ok;
+    name.nameTransform = &panel.transform;
+    menu.windowName = &w;
+}
+
+SceneObject* RootNamed(World& world, const std::string& name) {
+    SceneObject* found = nullptr;
+    world.ForEachRoot([&](SceneObject& root) {
+        if (!found && root.name == name) found = &root;
+    });
+    return found;
+}
+
 }  // namespace
 
 void BuildModeWindows(World& world, SceneObject& shell, MainMenu& menu) {
@@ -130,6 +165,10 @@ void BuildModeWindows(World& world, SceneObject& shell, MainMenu& menu) {
         ArenaInformationWindow(world, shell, *arena);
         NoInternetWindow(world, shell, menu, *arena);
         OnClick(menu.btnArena, [p = arena] { p->OpenArena(); });
+    }
+    if (NameInput* name = menu.Part<NameInput>()) {
+        SceneObject* overlays = RootNamed(world, "MenuOverlays");
+        NameWindow(world, overlays ? *overlays : shell, menu, *name);
     }
     if (prison) {
         PrisonWindow(world, shell, *prison);

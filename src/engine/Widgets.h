@@ -150,6 +150,8 @@ struct InputField : ComponentOf<InputField> {
     int characterLimit = 0;  // in UTF-16 code units; 0: no limit
     std::function<void(const std::string&)> onValueChanged, onSelect, onDeselect, onEndEdit;
     bool focused = false;
+    // One line of text: malformed UTF-8 and control characters are dropped, the rest is cut
+    // to characterLimit; onValueChanged follows a change.
     void SetText(const std::string& utf8);
     int LengthUtf16() const;
 };

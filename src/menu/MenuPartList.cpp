@@ -14,6 +14,7 @@
 #include "menu/SettingsWindow.h"
 #include "modes/ArenaEntry.h"
 #include "modes/GameModes.h"
+#include "modes/NameInput.h"
 #include "modes/PrisonEntry.h"
 #include "roster/HeroesWindow.h"
 
@@ -43,6 +44,7 @@ void CreateMenuParts(MainMenu& menu) {
     menu.AddPart<GameModes>();
     menu.AddPart<ArenaEntry>();
     menu.AddPart<PrisonEntry>();
+    menu.AddPart<NameInput>();
 }
 
 }  // namespace tf

@@ -78,5 +78,24 @@ TEST_F(WidgetPointerTest, SliderFollowsTheDragAndFieldsTakeText) {
     EXPECT_EQ(ended, "Gr\xC3\xB6");
 }
 
+TEST(InputFieldTest, KeepsOneLineOfWellFormedTextWithinItsLimit) {
+    struct Case {
+        const char* typed;
+        int limit;
+        const char* kept;
+    };
+    for (Case c : {Case{"Ann\nLee\r\t", 0, "AnnLee"}, Case{"\x1B[31m<b>", 0, "[31m<b>"},
+                   Case{"a\xC2\x85" "b\x7F", 0, "ab"},                  // NEL and DEL are controls
+                   Case{"a\xFF\xC3", 0, "a"}, Case{"\xC0\xAFx", 0, "x"},   // malformed, overlong
+                   Case{"ab\xF0\x9F\x98\x80", 3, "ab"},                  // a surrogate pair is two units
+                   Case{"ab\xF0\x9F\x98\x80", 4, "ab\xF0\x9F\x98\x80"}, Case{"\xC3\xB6\xC3\xB6\xC3\xB6", 2, "\xC3\xB6\xC3\xB6"}}) {
+        SCOPED_TRACE(c.typed);
+        InputField field;
+        field.characterLimit = c.limit;
+        field.SetText(c.typed);
+        EXPECT_EQ(field.text, c.kept);
+    }
+}
+
 }  // namespace
 }  // namespace tf

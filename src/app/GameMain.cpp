@@ -4,6 +4,7 @@
 #include "content/BattleScene.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
+#include "modes/AutoPlay.h"
 #include "platform/Services.h"
 #include "profile/SaveKeys.h"
 
@@ -43,13 +44,26 @@ void GameMain::StartLevel() {
 
 void GameMain::Update() {
     if (!battle || !menu) return;
+    if (designer && !designerShown) {
+        designerShown = true;
+        if (AutoPlay* auto_ = menu->Part<AutoPlay>(); auto_ && auto_->btnBot) auto_->btnBot->SetActive(true);
+    }
     if (Shown(menu->windowPrivacy)) {
-        if (!pressStart) return;  // the first-run notice is read before the first battle
+        if (!pressStart && !bot) return;  // the first-run notice is read before the first battle
         menu->windowPrivacy->SetActive(false);
     }
     // A window the menu opens as it starts (the notice) shows one frame after it is asked
     // for; the menu is given that frame before the level covers it.
     menuFrames = InMenu() ? menuFrames + 1 : 0;
+    if (bot && !botStarted && menuFrames > 2) {
+        botStarted = true;
+        menuFrames = 0;
+        if (AutoPlay* auto_ = menu->Part<AutoPlay>())
+            auto_->StartLevelBot();
+        else
+            world().log.Warning("No automatic play in this menu");
+        return;
+    }
     if (enterCampaign && menuFrames > 2) {
         menuFrames = 0;
         StartLevel();

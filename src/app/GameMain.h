@@ -27,6 +27,10 @@ public:
     // Accepts the first-run notice, presses the start button as soon as the field is shown
     // and takes the result two seconds after its window opens.
     bool pressStart = false;
+    // Automatic play from the moment the menu is up (designers, long runs).
+    bool bot = false;
+    // Shows the designers' controls (the automatic play button) on the home screen.
+    bool designer = false;
     // Frames the field has been waiting in placement (0 elsewhere).
     int PlacingFrames() const { return placingFrames; }
 
@@ -37,6 +41,8 @@ private:
     int placingFrames = 0;
     int resultFrames = 0;
     bool noSquadReported = false;
+    bool botStarted = false;
+    bool designerShown = false;
     bool pressedThisRound = false;
 };
 

@@ -31,10 +31,8 @@ void BattleLogic::Start() {
 }
 
 void BattleLogic::Update() {
-    if (world().input.BackPressed()) {
-        if (menu) menu->SetBot(false);
-        world().log.Info("Bot false");
-    }
+    // The menu tests the same key every frame and writes the one "Bot false" line.
+    if (world().input.BackPressed() && menu) menu->SetBot(false);
 }
 
 PreferenceStore& BattleLogic::Prefs() const {

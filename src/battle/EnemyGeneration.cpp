@@ -106,7 +106,16 @@ void BattleLogic::GeneratePrisonEnemies() {
     allHeroesInGameTemp = OwnedHeroes(allHeroesInGame, prefs);
 
     const int count = std::min(levelPrison + 5, 10);
-    const EnemiesOnLevel* group = Group(allEnemiesInPrison, levelPrison);
+    // A stored count past the table (the last level repeated, a damaged save) meets the
+    // last group rather than an empty field.
+    const int groups = static_cast<int>(allEnemiesInPrison.enemiesInGame.size());
+    int groupIndex = levelPrison;
+    if (groups > 0 && levelPrison >= groups) {
+        groupIndex = groups - 1;
+        world().log.Info("LevelPrison " + std::to_string(levelPrison) + " is past the prison table: group " +
+                         std::to_string(groupIndex) + " is used");
+    }
+    const EnemiesOnLevel* group = Group(allEnemiesInPrison, groupIndex);
     if (!group) {
         world().log.Info("No prison enemy group " + std::to_string(levelPrison));
         return;

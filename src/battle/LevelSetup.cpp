@@ -64,7 +64,12 @@ void BattleLogic::SetupButtonsAndTitles() {
         SetShown(rewardButtonAd_2, tutorEnd);
         SetShown(settingsRound, tutorEnd);
         SetShown(repeatRound, true);
-        if (prison && levelPrison == 9) SetShown(nextRound, false);
+        // The tenth prison level is the period's last: no next level and no repeat (a repeat
+        // would set up an eleventh).
+        if (prison && levelPrison == 9) {
+            SetShown(nextRound, false);
+            SetShown(repeatRound, false);
+        }
     }
 
     cellEnemyMelee = cellEnemyMeleeTemp;

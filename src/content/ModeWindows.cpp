@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "modes/ArenaEntry.h"
+#include "modes/AutoPlay.h"
 #include "modes/GameModes.h"
 #include "modes/NameInput.h"
 #include "modes/PrisonEntry.h"
@@ -165,6 +166,14 @@ void BuildModeWindows(World& world, SceneObject& shell, MainMenu& menu) {
         ArenaInformationWindow(world, shell, *arena);
         NoInternetWindow(world, shell, menu, *arena);
         OnClick(menu.btnArena, [p = arena] { p->OpenArena(); });
+    }
+    if (AutoPlay* bot = menu.Part<AutoPlay>()) {
+        // Designers only: the game shows it when started with --designer.
+        SceneObject* modesRow = shell.FindInChildren("Modes");
+        bot->btnBot = &Ui::SecondaryButton(world, modesRow ? *modesRow : shell, "BtnBot",
+                                           {{0.5f, 0.5f}, {0, -70}, {240, 70}}, "Auto play",
+                                           [p = bot] { p->StartLevelBot(); });
+        bot->btnBot->SetActive(false);
     }
     if (NameInput* name = menu.Part<NameInput>()) {
         SceneObject* overlays = RootNamed(world, "MenuOverlays");

@@ -13,6 +13,7 @@
 #include "menu/MenuNotifications.h"
 #include "menu/SettingsWindow.h"
 #include "modes/ArenaEntry.h"
+#include "modes/AutoPlay.h"
 #include "modes/GameModes.h"
 #include "modes/NameInput.h"
 #include "modes/PrisonEntry.h"
@@ -45,6 +46,7 @@ void CreateMenuParts(MainMenu& menu) {
     menu.AddPart<ArenaEntry>();
     menu.AddPart<PrisonEntry>();
     menu.AddPart<NameInput>();
+    menu.AddPart<AutoPlay>();
 }
 
 }  // namespace tf

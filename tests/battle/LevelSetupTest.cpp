@@ -157,6 +157,28 @@ TEST_F(LevelSetupTest, PrisonLevelAndCountFromLevelPrison) {
     EXPECT_EQ(Events("StartPrison"), 1);
 }
 
+TEST_F(LevelSetupTest, TheTenthPrisonLevelOffersNoNextOrRepeatAndACountPastTheTableMeetsTheLastGroup) {
+    struct Case {
+        int levelPrison;
+        bool nextAndRepeat;
+        const char* group;
+    } cases[] = {{8, true, "Prison8"}, {9, false, "Prison9"}, {12, true, "Prison9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelPrison);
+        OwnHeroes({4}, 1);
+        menu->isPrison = true;
+        Write(prefs(), LevelPrison, c.levelPrison);
+        SetUpLevel();
+        EXPECT_EQ(battle->nextRound->activeSelf(), c.nextAndRepeat);
+        EXPECT_EQ(battle->repeatRound->activeSelf(), c.nextAndRepeat);
+        ASSERT_FALSE(battle->allEnemies.empty());
+        EXPECT_EQ(battle->allEnemies[0]->gameObject().name, c.group);
+        battle->ToMainMenu();
+        world.RunFor(1);
+    }
+    EXPECT_TRUE(Logged("LevelPrison 12 is past the prison table: group 9 is used"));
+}
+
 TEST_F(LevelSetupTest, ItemMirrorIsBuiltThenReplayedAndWornDownByLosses) {
     OwnHeroes({5}, 1);
     Write(prefs(), WornItem("Avenger", 3), 1);

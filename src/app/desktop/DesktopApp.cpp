@@ -117,6 +117,8 @@ bool DesktopApp::BuildScene() {
     }
     const BattleScene scene = BuildBattleScene(world, *services, content);  // its messages go to the log
     game = &AttachGameMain(world, scene, options.campaign || options.startBattle, options.startBattle);
+    game->bot = options.bot;
+    game->designer = options.designer;
     return true;
 }
 
@@ -335,6 +337,8 @@ const char* DesktopUsage() {
            LooksGalleryContents() + "\n" +
            "  --tap X,Y               tap there (pixels from the top left) half a second into placement\n"
            "  --campaign              go from the home screen into the next campaign level\n"
+           "  --bot                   automatic play from the moment the menu is up (also with --headless)\n"
+           "  --designer              the designers' controls on the home screen (the automatic play button)\n"
            "  --start-battle          accept the first-run notice and press start once the field shows\n"
            "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software;\n"
            "                          with --screenshot FILE the last frame is written there)\n";
@@ -384,6 +388,10 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
             o.tap = true;
         } else if (a == "--start-battle") {
             o.startBattle = true;
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--designer") {
+            o.designer = true;
         } else if (a == "--campaign") {
             o.campaign = true;
         } else if (a == "--bench-frames") {

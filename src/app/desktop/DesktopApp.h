@@ -13,6 +13,8 @@ struct DesktopOptions {
     bool battle = false;      // the game (the default; kept for old command lines)
     bool startBattle = false; // a scripted player presses start once the field is shown
     bool campaign = false;    // from the home screen straight into the next campaign level
+    bool bot = false;         // automatic play from the moment the menu is up
+    bool designer = false;    // the designers' controls on the home screen
     int benchFrames = 0;      // > 0: time this many frames of a 10-against-10 battle
     bool tap = false;         // tap the screen at tapAt (pixels from the top left) once placement shows
     int tapX = 0, tapY = 0;
@@ -21,7 +23,7 @@ struct DesktopOptions {
 };
 
 // Reads the desktop program's flags (--headless, --screenshot FILE, --frames N,
-// --profile PATH, --size WxH, --demo, --start-battle, --bench-frames N). False with a message on anything it does not understand.
+// --profile PATH, --size WxH, --demo, --start-battle, --bot, --designer, --bench-frames N). False with a message on anything it does not understand.
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string& error);
 const char* DesktopUsage();
 

@@ -19,6 +19,7 @@
 #include "engine/Physics2D.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
+#include "modes/ArenaRanking.h"
 
 namespace tf {
 namespace {
@@ -121,6 +122,7 @@ void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v)
     menu.privacyStatisticsUrl = v.privacyStatisticsUrl;
     menu.privacyAdsUrl = v.privacyAdsUrl;
     menu.privacyEngineUrl = v.privacyEngineUrl;
+    if (auto* ranking = menu.Part<ArenaRanking>()) ranking->rankingDateUrl = v.rankingDateUrl;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "modes/ArenaEntry.h"
+#include "modes/ArenaRanking.h"
 #include "modes/AutoPlay.h"
 #include "modes/GameModes.h"
 #include "modes/NameInput.h"
@@ -141,6 +142,53 @@ void NameWindow(World& world, SceneObject& layer, MainMenu& menu, NameInput& nam
     menu.windowName = &w;
 }
 
+// The month's table: rank, name and points in eleven rows, the player's own line below.
+// Portrait screens give the rows more room.
+void RankingWindow(World& world, SceneObject& shell, ArenaRanking& ranking) {
+    constexpr float kRowWide = 34, kRowTall = 52;
+    const int rows = ArenaRanking::kRows;
+    SceneObject& w = Ui::Window(world, shell, "WindowRanking", {640, 660}, "Arena ranking",
+                                {660, 230 + rows * kRowTall});
+    SceneObject& panel = Ui::PanelOf(w);
+    auto column = [&](SceneObject& parent, const std::string& name, float x, float width, float y, std::string text,
+                      float size, TextAlign align, float tallY) -> Label& {
+        Label& l = Ui::Text(world, parent, name, {{0.5f, 1.f}, {x, y}, {width, kRowWide}}, std::move(text), size);
+        l.align = align;
+        l.shrinkToFit = true;
+        Ui::Portrait(l.gameObject(), {{0.5f, 1.f}, {x, tallY}, {width, kRowTall}});
+        return l;
+    };
+    const float top = -Ui::Look::titleHeight - 34;
+    const float tallTop = -Ui::Look::titleHeight - 40;
+    column(panel, "HeadRank", -250, 60, top, "#", 20, TextAlign::center, tallTop).color = Ui::Look::textDim;
+    column(panel, "HeadName", -20, 360, top, "Commander", 20, TextAlign::left, tallTop).color = Ui::Look::textDim;
+    column(panel, "HeadPoints", 220, 140, top, "Points", 20, TextAlign::right, tallTop).color = Ui::Look::textDim;
+    ranking.rankingValueTxt.clear();
+    ranking.rankingNameTxt.clear();
+    for (int j = 0; j < rows; ++j) {
+        const float y = top - 36 - j * kRowWide;
+        const float tallY = tallTop - kRowTall - j * kRowTall;
+        const std::string n = std::to_string(j);
+        column(panel, "Rank" + n, -250, 60, y, std::to_string(j + 1), 22, TextAlign::center, tallY).color =
+            Ui::Look::gold;
+        ranking.rankingNameTxt.push_back(&column(panel, "Name" + n, -20, 360, y, "", 22, TextAlign::left, tallY));
+        ranking.rankingValueTxt.push_back(
+            &column(panel, "Points" + n, 220, 140, y, "", 22, TextAlign::right, tallY));
+    }
+    // The player's own line, under the table.
+    const float ownY = top - 36 - rows * kRowWide - 14;
+    const float ownTallY = tallTop - kRowTall - rows * kRowTall - 20;
+    Picture& own = Ui::Image(world, panel, "Own", {{0.5f, 1.f}, {0, ownY}, {580, 44}}, Ui::Look::titleBand);
+    own.cornerRadius = 10;
+    Ui::Portrait(own.gameObject(), {{0.5f, 1.f}, {0, ownTallY}, {600, 60}});
+    column(panel, "OwnCaption", -250, 80, ownY, "You", 22, TextAlign::center, ownTallY).color = Ui::Look::textDim;
+    ranking.rankingNameHero = &column(panel, "OwnName", -20, 360, ownY, "", 24, TextAlign::left, ownTallY);
+    ranking.rankingValueHero = &column(panel, "OwnPoints", 220, 140, ownY, "", 24, TextAlign::right, ownTallY);
+    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 50}, {200, Ui::Look::buttonHeight}}, "Close",
+                        [p = &ranking] { p->CloseRanking(); });
+    ranking.windowRanking = &w;
+}
+
 SceneObject* RootNamed(World& world, const std::string& name) {
     SceneObject* found = nullptr;
     world.ForEachRoot([&](SceneObject& root) {
@@ -174,6 +222,10 @@ void BuildModeWindows(World& world, SceneObject& shell, MainMenu& menu) {
                                            {{0.5f, 0.5f}, {0, -70}, {240, 70}}, "Auto play",
                                            [p = bot] { p->StartLevelBot(); });
         bot->btnBot->SetActive(false);
+    }
+    if (ArenaRanking* ranking = menu.Part<ArenaRanking>()) {
+        RankingWindow(world, shell, *ranking);
+        OnClick(menu.btnRanking, [p = ranking] { p->OpenRanking(); });
     }
     if (NameInput* name = menu.Part<NameInput>()) {
         SceneObject* overlays = RootNamed(world, "MenuOverlays");

@@ -115,14 +115,14 @@ void ParseSceneValues(std::string_view file, std::string_view text, SceneValues&
 
     for (auto [key, url] : {std::pair{"storePageUrl", &v.storePageUrl}, {"privacyStoreUrl", &v.privacyStoreUrl},
                             {"privacyStatisticsUrl", &v.privacyStatisticsUrl}, {"privacyAdsUrl", &v.privacyAdsUrl},
-                            {"privacyEngineUrl", &v.privacyEngineUrl}}) {
+                            {"privacyEngineUrl", &v.privacyEngineUrl}, {"rankingDateUrl", &v.rankingDateUrl}}) {
         std::string text = *url;
         if (!scene.Text(key, text)) continue;
         if (Device::IsWebAddress(text)) *url = text;
         else scene.Problem(key, "expected an http or https address; the built-in one is used");
     }
 
-    scene.RejectUnknown({"storePageUrl", "privacyStoreUrl", "privacyStatisticsUrl", "privacyAdsUrl", "privacyEngineUrl",
+    scene.RejectUnknown({"storePageUrl", "privacyStoreUrl", "privacyStatisticsUrl", "privacyAdsUrl", "privacyEngineUrl", "rankingDateUrl",
                          "secondsOnLevel", "percentCrystal", "percentHero", "percentHeroRare", "percentHeroEpic", "percentItem", "percentItemMagic", "percentItemRare", "percentItemEpic", "percentItemLegendary", "OpenWindowColor", "OpenWindowTime", "cameraSize", "cameraPosition",
                          "cellBattle", "cellEnemyMelee", "cellEnemyDistance", "cellSize", "colorLifeHero",
                          "colorBackLifeHero", "colorLifeEnemy", "colorBackLifeEnemy", "backgrounds"});

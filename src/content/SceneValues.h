@@ -52,6 +52,8 @@ struct SceneValues {
     std::string privacyStatisticsUrl = "https://example.org/tenfold/privacy#statistics";
     std::string privacyAdsUrl = "https://example.org/tenfold/privacy#videos";
     std::string privacyEngineUrl = "https://example.org/tenfold/privacy#engine";
+    // Any https page whose answer carries a correct "date" header: the arena ranking's day.
+    std::string rankingDateUrl = "https://example.org/";
 };
 
 inline constexpr std::size_t kMinBattleCells = 14;

@@ -262,6 +262,23 @@ void MemberRegistry::Field(std::string name, std::vector<SceneObject*>* p) {
     Add(std::move(m));
 }
 
+void MemberRegistry::Field(std::string name, std::vector<Label*>* p) {
+    Member m;
+    m.name = std::move(name);
+    m.kind = MemberKind::list;
+    m.itemKind = MemberKind::object;
+    m.size = [p] { return p->size(); };
+    m.objectAt = [p](std::size_t i) -> SceneObject* {
+        return i < p->size() && (*p)[i] ? &(*p)[i]->gameObject() : nullptr;
+    };
+    m.get = [p] {
+        MemberValue a = MemberValue::array();
+        for (const Label* l : *p) a.push_back(SceneObjectJson(l ? &l->gameObject() : nullptr));
+        return a;
+    };
+    Add(std::move(m));
+}
+
 void MemberRegistry::Field(std::string name, std::vector<int>* p) {
     Member m;
     m.name = std::move(name);

@@ -84,6 +84,7 @@ public:
     void Field(std::string name, Slider** p);
     void Field(std::string name, InputField** p);
     void Field(std::string name, std::vector<SceneObject*>* p);
+    void Field(std::string name, std::vector<Label*>* p);  // a list of the labels' objects
     void Field(std::string name, std::vector<int>* p);
     void Field(std::string name, std::vector<std::string>* p);
     // A value read through a function (and written through one, when given).

@@ -13,6 +13,7 @@
 #include "menu/MenuNotifications.h"
 #include "menu/SettingsWindow.h"
 #include "modes/ArenaEntry.h"
+#include "modes/ArenaRanking.h"
 #include "modes/AutoPlay.h"
 #include "modes/GameModes.h"
 #include "modes/NameInput.h"
@@ -47,6 +48,7 @@ void CreateMenuParts(MainMenu& menu) {
     menu.AddPart<PrisonEntry>();
     menu.AddPart<NameInput>();
     menu.AddPart<AutoPlay>();
+    menu.AddPart<ArenaRanking>();
 }
 
 }  // namespace tf

@@ -1,7 +1,11 @@
 #include "app/GameMain.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "battle/BattleLogic.h"
 #include "content/BattleScene.h"
+#include "engine/Members.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "modes/AutoPlay.h"
@@ -42,6 +46,30 @@ void GameMain::StartLevel() {
         world().log.Warning("No campaign entry in this menu: the level cannot start");
 }
 
+void GameMain::RunCallsAtStart() {
+    callsDone = true;
+    for (const std::string& call : callsAtStart) {
+        const std::size_t colon = call.find(':');
+        const std::string name = call.substr(0, colon);
+        MemberValue args = MemberValue::array();
+        if (colon != std::string::npos) {
+            const std::string arg = call.substr(colon + 1);
+            char* end = nullptr;
+            const long v = std::strtol(arg.c_str(), &end, 10);
+            if (arg.empty() || *end) {
+                world().log.Warning("--call " + call + ": the argument is not a whole number");
+                continue;
+            }
+            args.push_back(static_cast<int>(v));
+        }
+        std::string error;
+        const std::optional<Member> m = menu->members.Find(name, &error);
+        if (m && m->kind == MemberKind::operation) error = menu->members.Call(*m, args);
+        else if (m) error = name + " is not an operation";
+        if (!error.empty()) world().log.Warning("--call " + call + ": " + error);
+    }
+}
+
 void GameMain::Update() {
     if (!battle || !menu) return;
     if (designer && !designerShown) {
@@ -55,6 +83,7 @@ void GameMain::Update() {
     // A window the menu opens as it starts (the notice) shows one frame after it is asked
     // for; the menu is given that frame before the level covers it.
     menuFrames = InMenu() ? menuFrames + 1 : 0;
+    if (!callsDone && !callsAtStart.empty() && menuFrames > 2) RunCallsAtStart();
     if (bot && !botStarted && menuFrames > 2) {
         botStarted = true;
         menuFrames = 0;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace tf {
@@ -31,6 +34,9 @@ public:
     bool bot = false;
     // Shows the designers' controls (the automatic play button) on the home screen.
     bool designer = false;
+    // Menu operations run once the menu is up, in order ("OpenArena", "OpenArenaInformation:1"):
+    // windows to look at in screenshots.
+    std::vector<std::string> callsAtStart;
     // Frames the field has been waiting in placement (0 elsewhere).
     int PlacingFrames() const { return placingFrames; }
 
@@ -43,6 +49,8 @@ private:
     bool noSquadReported = false;
     bool botStarted = false;
     bool designerShown = false;
+    bool callsDone = false;
+    void RunCallsAtStart();
     bool pressedThisRound = false;
 };
 

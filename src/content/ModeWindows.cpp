@@ -24,11 +24,12 @@ void OnClick(SceneObject* button, std::function<void()> fn) {
 
 // A panel laid over a window's start button while it must not be pressed: it takes every
 // tap, so nothing under it can be reached.
-SceneObject& Cover(World& world, SceneObject& panel, const char* name, Ui::Place place, const char* caption,
-                   Label*& time) {
+SceneObject& Cover(World& world, SceneObject& panel, const char* name, Ui::Place place, Ui::Place portrait,
+                   const char* caption, Label*& time) {
     Picture& face = Ui::Image(world, panel, name, place, {0.1f, 0.08f, 0.13f, 0.94f});
     face.takesTaps = true;
     SceneObject& cover = face.gameObject();
+    Ui::Portrait(cover, portrait);
     Ui::Text(world, cover, "Caption", {{0.5f, 0.5f}, {0, 16}, {place.size.x - 20, 30}}, caption, 20,
              Ui::Look::textDim);
     time = &Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, -18}, {place.size.x - 20, 36}}, "", 28);
@@ -37,9 +38,10 @@ SceneObject& Cover(World& world, SceneObject& panel, const char* name, Ui::Place
 }
 
 void NoSquadWindow(World& world, SceneObject& shell, MainMenu& menu, GameModes& modes) {
-    SceneObject& w = Ui::Window(world, shell, "WindowNoSquad", {560, 320}, "Empty squad");
-    Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
-             "Put at least one hero in your squad before you fight.", 24);
+    SceneObject& w = Ui::Window(world, shell, "WindowNoSquad", {560, 320}, "Empty squad", {500, 380});
+    Label& text = Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
+                           "Put at least one hero in your squad before you fight.", 24);
+    Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {0, 24}, {440, 130}});
     Ui::PrimaryButton(world, Ui::PanelOf(w), "Close", {{0.5f, 0.f}, {0, 56}, {200, Ui::Look::buttonHeight}}, "OK",
                       [p = &modes] { p->CloseWindowNoSquad(); });
     modes.windowNoSquad = &w;
@@ -48,37 +50,49 @@ void NoSquadWindow(World& world, SceneObject& shell, MainMenu& menu, GameModes& 
 
 void NoInternetWindow(World& world, SceneObject& shell, MainMenu& menu, ArenaEntry& arena) {
     if (menu.windowNoInternet) return;  // the menu's shared one
-    SceneObject& w = Ui::Window(world, shell, "WindowNoInternet", {560, 320}, "No connection");
-    Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
-             "The arena needs an internet connection. Check it and try again.", 24);
+    SceneObject& w = Ui::Window(world, shell, "WindowNoInternet", {560, 320}, "No connection", {500, 380});
+    Label& text = Ui::Text(world, Ui::PanelOf(w), "Text", {{0.5f, 0.5f}, {0, 20}, {500, 90}},
+                           "The arena needs an internet connection. Check it and try again.", 24);
+    Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {0, 24}, {440, 130}});
     Ui::PrimaryButton(world, Ui::PanelOf(w), "Close", {{0.5f, 0.f}, {0, 56}, {200, Ui::Look::buttonHeight}}, "OK",
                       [p = &arena] { p->CloseNotWiFi(); });
     menu.windowNoInternet = &w;
 }
 
 void ArenaWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
-    SceneObject& w = Ui::Window(world, shell, "WindowArena", {640, 440}, "Arena");
+    // On portrait screens the buttons stand one above the other, the start button on top.
+    SceneObject& w = Ui::Window(world, shell, "WindowArena", {640, 440}, "Arena", {500, 560});
     SceneObject& panel = Ui::PanelOf(w);
-    Ui::Text(world, panel, "Text", {{0.5f, 0.5f}, {0, 90}, {580, 60}},
-             "Fight another commander's squad for arena points.", 22, Ui::Look::textDim);
+    Label& text = Ui::Text(world, panel, "Text", {{0.5f, 0.5f}, {0, 90}, {580, 60}},
+                           "Fight another commander's squad for arena points.", 22, Ui::Look::textDim);
+    Ui::Portrait(text.gameObject(), {{0.5f, 1.f}, {0, -130}, {440, 70}});
     arena.attepts = &Ui::Text(world, panel, "Attempts", {{0.5f, 0.5f}, {0, 30}, {580, 40}}, "", 26);
+    Ui::Portrait(arena.attepts->gameObject(), {{0.5f, 1.f}, {0, -200}, {440, 40}});
     SceneObject& topics = Ui::Row(world, panel, "Topics", {{0.5f, 0.5f}, {0, -30}, {580, 50}}, 14);
+    Ui::Portrait(topics, {{0.5f, 1.f}, {0, -268}, {460, 64}});
     const char* kTopics[] = {"Fights", "Points", "Monthly table"};
-    for (int i = 0; i < 3; ++i)
-        Ui::SecondaryButton(world, topics, std::string("Info") + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {170, 46}},
-                            kTopics[i], [p = &arena, i] { p->OpenArenaInformation(i); });
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& b = Ui::SecondaryButton(world, topics, std::string("Info") + std::to_string(i),
+                                             {{0.5f, 0.5f}, {0, 0}, {170, 46}}, kTopics[i],
+                                             [p = &arena, i] { p->OpenArenaInformation(i); });
+        Ui::Portrait(b, {{0.5f, 0.5f}, {0, 0}, {144, 64}});
+    }
     const Ui::Place start{{0.5f, 0.f}, {-110, 60}, {240, Ui::Look::buttonHeight}};
-    Ui::PrimaryButton(world, panel, "Start", start, "Fight", [p = &arena] { p->TryStartArena(); });
-    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {150, 60}, {180, Ui::Look::buttonHeight}}, "Close",
-                        [p = &arena] { p->CloseArena(); });
+    const Ui::Place startTall{{0.5f, 0.f}, {0, 150}, {300, Ui::Look::buttonHeight}};
+    Ui::Portrait(Ui::PrimaryButton(world, panel, "Start", start, "Fight", [p = &arena] { p->TryStartArena(); }),
+                 startTall);
+    Ui::Portrait(Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {150, 60}, {180, Ui::Look::buttonHeight}},
+                                     "Close", [p = &arena] { p->CloseArena(); }),
+                 {{0.5f, 0.f}, {0, 56}, {300, Ui::Look::buttonHeight}});
     // The cool-down cover lies over the start button only, a little larger than it.
     arena.freeArenaButton = &Cover(world, panel, "FreeArenaButton", {start.anchor, start.offset, {260, 84}},
-                                   "Next attempts in", arena.freeArenaTime);
+                                   {startTall.anchor, startTall.offset, {320, 84}}, "Next attempts in",
+                                   arena.freeArenaTime);
     arena.windowArena = &w;
 }
 
 void ArenaInformationWindow(World& world, SceneObject& shell, ArenaEntry& arena) {
-    SceneObject& w = Ui::Window(world, shell, "WindowArenaInformation", {640, 400}, "Arena");
+    SceneObject& w = Ui::Window(world, shell, "WindowArenaInformation", {640, 400}, "Arena", {500, 520});
     SceneObject& panel = Ui::PanelOf(w);
     const char* kTexts[] = {
         "Each arena fight sets your squad against another commander's squad of your strength. "
@@ -91,6 +105,7 @@ void ArenaInformationWindow(World& world, SceneObject& shell, ArenaEntry& arena)
     for (int i = 0; i < 3; ++i) {
         Label& text = Ui::Text(world, panel, std::string("Topic") + std::to_string(i),
                                {{0.5f, 0.5f}, {0, 20}, {580, 200}}, kTexts[i], 22);
+        Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {0, 30}, {440, 300}});
         text.gameObject().SetActive(false);
         arena.arenaInformation.push_back(&text.gameObject());
     }
@@ -104,26 +119,40 @@ void ArenaInformationWindow(World& world, SceneObject& shell, ArenaEntry& arena)
 void PrisonWindow(World& world, SceneObject& shell, PrisonEntry& prison) {
     SceneObject* w = shell.FindInChildren("WindowPrison");
     if (!w) w = &Ui::Window(world, shell, "WindowPrison", {560, 360}, "Prison");
+    // Over every menu button the other parts have added since the shell made it.
+    w->SetParent(nullptr, false);
+    w->SetParent(&shell, false);
     SceneObject& panel = Ui::PanelOf(*w);
+    // Portrait: a narrower, taller panel, the buttons one above the other.
+    Ui::Portrait(panel, {{0.5f, 0.5f}, {0, 0}, {500, 500}});
+    if (SceneObject* completed = panel.FindInChildren("Completed"))
+        Ui::Portrait(*completed, {{0.5f, 1.f}, {0, -130}, {460, 40}});
     prison.freePrisonTime =
         &Ui::Text(world, panel, "NextPeriod", {{0.5f, 0.5f}, {0, -44}, {500, 30}}, "", 20, Ui::Look::textDim);
+    Ui::Portrait(prison.freePrisonTime->gameObject(), {{0.5f, 1.f}, {0, -176}, {460, 30}});
     const Ui::Place start{{0.5f, 0.f}, {-110, 56}, {220, Ui::Look::buttonHeight}};
-    Ui::PrimaryButton(world, panel, "Start", start, "Fight", [p = &prison] { p->StartPrison(); });
-    Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {140, 56}, {170, Ui::Look::buttonHeight}}, "Close",
-                        [p = &prison] { p->ClosePrison(); });
+    const Ui::Place startTall{{0.5f, 0.f}, {0, 150}, {300, Ui::Look::buttonHeight}};
+    Ui::Portrait(Ui::PrimaryButton(world, panel, "Start", start, "Fight", [p = &prison] { p->StartPrison(); }),
+                 startTall);
+    Ui::Portrait(Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {140, 56}, {170, Ui::Look::buttonHeight}},
+                                     "Close", [p = &prison] { p->ClosePrison(); }),
+                 {{0.5f, 0.f}, {0, 56}, {300, Ui::Look::buttonHeight}});
     prison.freePrisonButton = &Cover(world, panel, "FreePrisonButton", {start.anchor, start.offset, {240, 84}},
-                                     "Prison finished, opens in", prison.freePrisonTimeButton);
+                                     {startTall.anchor, startTall.offset, {320, 84}}, "Prison finished, opens in",
+                                     prison.freePrisonTimeButton);
     prison.windowPrison = w;
 }
 
 // The first start's name window, over the privacy notice's layer. The field's panel is the
 // one lifted above the on-screen keyboard.
 void NameWindow(World& world, SceneObject& layer, MainMenu& menu, NameInput& name) {
-    SceneObject& w = Ui::Window(world, layer, "WindowName", {560, 340}, "Your name", {600, 380});
+    SceneObject& w = Ui::Window(world, layer, "WindowName", {560, 340}, "Your name", {500, 380});
     SceneObject& panel = Ui::PanelOf(w);
-    Ui::Text(world, panel, "Text", {{0.5f, 1.f}, {0, -110}, {500, 60}}, "What shall your heroes call you?", 24,
-             Ui::Look::textDim);
+    Label& text = Ui::Text(world, panel, "Text", {{0.5f, 1.f}, {0, -110}, {500, 60}},
+                           "What shall your heroes call you?", 24, Ui::Look::textDim);
+    Ui::Portrait(text.gameObject(), {{0.5f, 1.f}, {0, -116}, {440, 70}});
     Picture& back = Ui::Image(world, panel, "Field", {{0.5f, 0.5f}, {0, -6}, {440, 60}}, Ui::Look::panelInner);
+    Ui::Portrait(back.gameObject(), {{0.5f, 0.5f}, {0, -16}, {420, 64}});
     back.cornerRadius = 10;
     SceneObject& field = back.gameObject();
     auto& input = field.AddComponent<InputField>();
@@ -148,14 +177,16 @@ void RankingWindow(World& world, SceneObject& shell, ArenaRanking& ranking) {
     constexpr float kRowWide = 34, kRowTall = 52;
     const int rows = ArenaRanking::kRows;
     SceneObject& w = Ui::Window(world, shell, "WindowRanking", {640, 660}, "Arena ranking",
-                                {660, 230 + rows * kRowTall});
+                                {500, 290 + rows * kRowTall});
+    // Portrait columns: the same order, closer together.
+    constexpr float kNarrow = 0.78f;
     SceneObject& panel = Ui::PanelOf(w);
     auto column = [&](SceneObject& parent, const std::string& name, float x, float width, float y, std::string text,
                       float size, TextAlign align, float tallY) -> Label& {
         Label& l = Ui::Text(world, parent, name, {{0.5f, 1.f}, {x, y}, {width, kRowWide}}, std::move(text), size);
         l.align = align;
         l.shrinkToFit = true;
-        Ui::Portrait(l.gameObject(), {{0.5f, 1.f}, {x, tallY}, {width, kRowTall}});
+        Ui::Portrait(l.gameObject(), {{0.5f, 1.f}, {x * kNarrow, tallY}, {width * kNarrow, kRowTall}});
         return l;
     };
     const float top = -Ui::Look::titleHeight - 34;
@@ -180,7 +211,7 @@ void RankingWindow(World& world, SceneObject& shell, ArenaRanking& ranking) {
     const float ownTallY = tallTop - kRowTall - rows * kRowTall - 20;
     Picture& own = Ui::Image(world, panel, "Own", {{0.5f, 1.f}, {0, ownY}, {580, 44}}, Ui::Look::titleBand);
     own.cornerRadius = 10;
-    Ui::Portrait(own.gameObject(), {{0.5f, 1.f}, {0, ownTallY}, {600, 60}});
+    Ui::Portrait(own.gameObject(), {{0.5f, 1.f}, {0, ownTallY}, {460, 60}});
     column(panel, "OwnCaption", -250, 80, ownY, "You", 22, TextAlign::center, ownTallY).color = Ui::Look::textDim;
     ranking.rankingNameHero = &column(panel, "OwnName", -20, 360, ownY, "", 24, TextAlign::left, ownTallY);
     ranking.rankingValueHero = &column(panel, "OwnPoints", 220, 140, ownY, "", 24, TextAlign::right, ownTallY);

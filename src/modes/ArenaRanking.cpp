@@ -102,6 +102,9 @@ Routine ArenaRanking::SetupRanking() {
     request.reset();
 
     Fill(today.Day(), today.Month());
+    // A plain show: the backdrop dims at once, as an opened window's does by its end.
+    if (Picture* dim = windowRanking ? windowRanking->GetComponent<Picture>() : nullptr)
+        dim->color = Color::Black(menu.OpenWindowColor);
     Show(windowRanking, true);
     Show(menu.windowLoading, false);
 }

@@ -119,6 +119,7 @@ bool DesktopApp::BuildScene() {
     game = &AttachGameMain(world, scene, options.campaign || options.startBattle, options.startBattle);
     game->bot = options.bot;
     game->designer = options.designer;
+    game->callsAtStart = options.calls;
     return true;
 }
 
@@ -339,6 +340,7 @@ const char* DesktopUsage() {
            "  --campaign              go from the home screen into the next campaign level\n"
            "  --bot                   automatic play from the moment the menu is up (also with --headless)\n"
            "  --designer              the designers' controls on the home screen (the automatic play button)\n"
+           "  --call OP[:N]           run the menu operation OP (with a whole-number argument N) once the menu is up\n"
            "  --start-battle          accept the first-run notice and press start once the field shows\n"
            "  --bench-frames N        time N frames of a 10-against-10 battle (offscreen, software;\n"
            "                          with --screenshot FILE the last frame is written there)\n";
@@ -390,6 +392,10 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
             o.startBattle = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--call") {
+            const char* v = value("a menu operation");
+            if (!v) return false;
+            o.calls.emplace_back(v);
         } else if (a == "--designer") {
             o.designer = true;
         } else if (a == "--campaign") {

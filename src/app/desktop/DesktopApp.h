@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -15,6 +16,7 @@ struct DesktopOptions {
     bool campaign = false;    // from the home screen straight into the next campaign level
     bool bot = false;         // automatic play from the moment the menu is up
     bool designer = false;    // the designers' controls on the home screen
+    std::vector<std::string> calls;  // menu operations run once the menu is up (--call)
     int benchFrames = 0;      // > 0: time this many frames of a 10-against-10 battle
     bool tap = false;         // tap the screen at tapAt (pixels from the top left) once placement shows
     int tapX = 0, tapY = 0;

@@ -271,6 +271,9 @@ void BuildForge(World& world, SceneObject& layer, Inventory& inv) {
     inv.rarityButtonUpdate_none = &Ui::SecondaryButton(world, spot, "UpdateNone", b, "Not enough", [] {});
     inv.rarityTxtUpdate_none = &Ui::Amount(world, *inv.rarityButtonUpdate_none, "Price", price, Ui::Reward::crystal, "0",
                                            {1.f, 0.55f, 0.45f, 1});
+    // Its price covers the forge button's own.
+    if (SceneObject* plate = inv.rarityTxtUpdate_none->gameObject().parent())
+        if (Picture* face = plate->GetComponent<Picture>()) face->color = {0.1f, 0.09f, 0.13f, 1};
     inv.rarityButtonUpdate_none->SetActive(false);
     Ui::SecondaryButton(world, buttons, "Close", b, "Close", [p = &inv] { p->CloseRarityItem(); });
     inv.windowRarityItem = &window;

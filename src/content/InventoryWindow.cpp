@@ -10,6 +10,7 @@
 #include "items/Inventory.h"
 #include "items/ItemInformation.h"
 #include "menu/MainMenu.h"
+#include "profile/ItemRecord.h"
 
 namespace tf {
 namespace {
@@ -211,7 +212,10 @@ void BuildHero(World& world, SceneObject& panel, Inventory& inv) {
         inv.itemsBackground.push_back(&bg.gameObject());
         inv.itemsImage.push_back(&Ui::Image(world, slot, "Picture", {{0.5f, 0.5f}, {0, 6}, {56, 56}}, Color::White()).gameObject());
         inv.itemsBordersRarity.push_back(&Ui::Image(world, slot, "Border", {{0.5f, 0.5f}, {0, 0}, {76, 76}}, Color::White()).gameObject());
-        inv.itemsClose.push_back(&Ui::Image(world, slot, "Empty", {{0.5f, 0.5f}, {0, 0}, {40, 40}}, Ui::Look::textDim, "Icons/Item").gameObject());
+        // An empty slot shows a dark outline of the kind it takes.
+        inv.itemsClose.push_back(&Ui::Image(world, slot, "Empty", {{0.5f, 0.5f}, {0, 0}, {58, 58}}, {0.16f, 0.15f, 0.2f, 0.9f},
+                                            ItemPicturePath(s, "Slot"))
+                                      .gameObject());
         inv.itemsImageLvl.push_back(&Ui::OutlinedNumber(world, slot, "Level", {{0.5f, 0.f}, {0, 12}, {74, 22}}, "", 17).gameObject());
         Picture& frame = Ui::Image(world, slot, "Select", {{0.5f, 0.5f}, {0, 0}, {84, 84}}, kFrame, "Frames/Select");
         frame.gameObject().SetActive(false);

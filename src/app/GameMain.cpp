@@ -76,6 +76,8 @@ void GameMain::Update() {
         designerShown = true;
         if (AutoPlay* auto_ = menu->Part<AutoPlay>(); auto_ && auto_->btnBot) auto_->btnBot->SetActive(true);
     }
+    // Calls run over whatever the menu shows, the first-run notice included.
+    if (!callsDone && !callsAtStart.empty() && InMenu() && ++callFrames > 2) RunCallsAtStart();
     if (Shown(menu->windowPrivacy)) {
         if (!pressStart && !bot) return;  // the first-run notice is read before the first battle
         menu->windowPrivacy->SetActive(false);
@@ -83,7 +85,6 @@ void GameMain::Update() {
     // A window the menu opens as it starts (the notice) shows one frame after it is asked
     // for; the menu is given that frame before the level covers it.
     menuFrames = InMenu() ? menuFrames + 1 : 0;
-    if (!callsDone && !callsAtStart.empty() && menuFrames > 2) RunCallsAtStart();
     if (bot && !botStarted && menuFrames > 2) {
         botStarted = true;
         menuFrames = 0;

@@ -50,6 +50,7 @@ private:
     bool botStarted = false;
     bool designerShown = false;
     bool callsDone = false;
+    int callFrames = 0;
     void RunCallsAtStart();
     bool pressedThisRound = false;
 };

@@ -14,6 +14,6 @@ inline constexpr const char* kDamageNumberTemplate = "DamageNumber";
 // How many ready copies the scene's object pool keeps of each shared template.
 inline constexpr int kSharedPoolSize = 30;
 // Ready copies of the menu's sound player and flying icons.
-inline constexpr int kMenuPoolSize = 10;
+inline constexpr int kMenuPoolSize = 24;  // automatic play clicks every 0.05 s
 
 }  // namespace tf

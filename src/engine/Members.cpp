@@ -168,7 +168,7 @@ std::string SetSceneObjectJson(SceneObject* o, const MemberValue& v) {
         const std::string& k = it.key();
         if (k == "shown") o->SetActive(it->get<bool>());
         else if (k == "text" && label) label->text = it->get<std::string>();
-        else if (k == "text") field->text = it->get<std::string>();
+        else if (k == "text") field->SetText(it->get<std::string>());  // as if typed: filtered, then onValueChanged
         else if (k == "color") {
             Color c;
             ParseColor(*it, c);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentMessages.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/RosterContent.h"
 #include "content/SceneWidgets.h"
 #include "content/ui/WindowKit.h"
@@ -26,6 +27,24 @@ namespace {
 const Color kCommon{0.62f, 0.66f, 0.7f, 1}, kRare{0.3f, 0.55f, 0.95f, 1}, kEpic{0.7f, 0.35f, 0.9f, 1};
 const Color kCover{0.1f, 0.1f, 0.14f, 1};
 const Color kCoolDown{0.08f, 0.08f, 0.12f, 1};
+
+// The windows' fixed texts, translated by their English text (the rules write the others).
+constexpr const char* kFixedTexts[] = {
+    "Chest", "Chests", "Tap to open", "Continue", "Close", "Watch a video", "Free chest", "No video",
+    "Free and video chest", "Roulette chest", "Seventh-day chest", "Mission set chest", "Common", "Rare", "Epic",
+    "Free crystal", "Free spin", "Crystals", "Spins", "Gain gold", "Gain crystals", "Spend crystals", "Spend gold",
+    "Level up heroes", "Level up items", "Spin the roulette", "Win battles", "Raise item rarity", "Done", "Take",
+    "Missions", "Set chest taken", "No connection", "Connect to the internet and try again."};
+
+void TranslateFixedTexts(SceneObject& root, Services* services) {
+    if (Label* l = root.GetComponent<Label>())
+        for (const char* text : kFixedTexts)
+            if (l->text == text) {
+                Ui::Translated(*l, text, services);
+                break;
+            }
+    for (SceneObject* child : root.Children()) TranslateFixedTexts(*child, services);
+}
 
 bool PortraitScreen(const World& world) { return world.screen.height > world.screen.width; }
 
@@ -82,6 +101,23 @@ struct ChestBob : ComponentOf<ChestBob> {
         auto* l = gameObject().GetComponent<RectLayout>();
         if (!l || !anim) return;
         l->offset.y = base + 6.f * std::sin(anim->StateTime() * 3.f);
+    }
+};
+
+// The information panels show each kind's cards as the chests hold them now (content and
+// scene values may change the counts after the window is built).
+struct ChestCounts : ComponentOf<ChestCounts> {
+    ChestCounts() { wantsLateUpdate = true; }
+    const Chests* chests = nullptr;
+    std::vector<std::array<Label*, 3>> labels;  // per kind: common, rare, epic
+    void LateUpdate() override {
+        if (!chests) return;
+        const std::vector<int>* lists[3] = {&chests->cardsFromChest_common, &chests->cardsFromChest_rare,
+                                            &chests->cardsFromChest_epic};
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            for (int r = 0; r < 3; ++r)
+                if (Label* l = labels[k][static_cast<std::size_t>(r)])
+                    l->text = std::to_string(k < lists[r]->size() ? (*lists[r])[k] : 0);
     }
 };
 
@@ -208,16 +244,27 @@ void ShopChestWindow(World& world, SceneObject& layer, MainMenu& menu, Chests& c
     c.windowChestInformation = &info;
     static constexpr const char* kSources[4] = {"Free and video chest", "Roulette chest", "Seventh-day chest",
                                                 "Mission set chest"};
+    // Per kind: where it comes from, then its cards by rarity.
+    ChestCounts& counting = info.AddComponent<ChestCounts>();
+    counting.chests = &c;
     for (int k = 0; k < 4; ++k) {
-        const auto n = static_cast<std::size_t>(k);
-        const std::string text = std::string(kSources[k]) + "\n" + std::to_string(c.cardsFromChest_common[n]) +
-                                 " common, " + std::to_string(c.cardsFromChest_rare[n]) + " rare, " +
-                                 std::to_string(c.cardsFromChest_epic[n]) + " epic cards";
-        Label& l = Ui::Text(world, Ui::PanelOf(info), "Chest" + std::to_string(k), {{0.5f, 0.5f}, {0, 20}, {500, 120}},
-                            text, 24);
-        Ui::Portrait(l.gameObject(), {{0.5f, 0.5f}, {0, 30}, {440, 160}});
-        l.gameObject().SetActive(false);
-        c.chests.push_back(&l.gameObject());
+        SceneObject& kind = Ui::Node(world, Ui::PanelOf(info), "Chest" + std::to_string(k), {{0.5f, 0.5f}, {0, 20}, {500, 180}});
+        Ui::Portrait(kind, {{0.5f, 0.5f}, {0, 30}, {440, 200}});
+        Ui::Text(world, kind, "Source", {{0.5f, 1.f}, {0, -24}, {440, 40}}, kSources[k], 26, Ui::Look::gold).shrinkToFit =
+            true;
+        SceneObject& cards = Ui::Row(world, kind, "Cards", {{0.5f, 0.f}, {0, 60}, {440, 110}}, 16);
+        static constexpr const char* kRarities[3] = {"Common", "Rare", "Epic"};
+        const Color tints[3] = {kCommon, kRare, kEpic};
+        std::array<Label*, 3>& numbers = counting.labels.emplace_back();
+        for (int r = 0; r < 3; ++r) {
+            SceneObject& cell = Ui::Node(world, cards, kRarities[r], {{0.5f, 0.5f}, {0, 0}, {130, 100}});
+            numbers[static_cast<std::size_t>(r)] =
+                &Ui::OutlinedNumber(world, cell, "Count", {{0.5f, 1.f}, {0, -28}, {120, 50}}, "0", 40, tints[r]);
+            Ui::Text(world, cell, "Rarity", {{0.5f, 0.f}, {0, 20}, {130, 30}}, kRarities[r], 20, tints[r]).shrinkToFit =
+                true;
+        }
+        kind.SetActive(false);
+        c.chests.push_back(&kind);
     }
     Ui::SecondaryButton(world, Ui::PanelOf(info), "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
                         [p = &c] { p->CloseChestInformation(); });
@@ -331,6 +378,10 @@ void BuildEconomyWindows(World& world, SceneObject& menuNode, SceneObject& windo
     MissionWindow(world, windows, *missions, *timers);
     ChestWindow(world, overlays, menu, *chests);
 
+    for (SceneObject* o : {&buttons, chests->windowShopChest, chests->windowChestInformation, chests->windowChest,
+                           videos->windowFreeCrystal, videos->windowFreeRoulet, missions->windowMission})
+        if (o) TranslateFixedTexts(*o, menu.services);
+
     if (!menu.windowNoInternet) {
         SceneObject& none = Ui::Window(world, overlays, "WindowNoInternet", {520, 300}, "No connection", {500, 320});
         Label& why = Ui::Text(world, Ui::PanelOf(none), "Text", {{0.5f, 0.5f}, {0, 20}, {460, 80}},
@@ -338,6 +389,7 @@ void BuildEconomyWindows(World& world, SceneObject& menuNode, SceneObject& windo
         Ui::Portrait(why.gameObject(), {{0.5f, 0.5f}, {0, 20}, {440, 90}});
         Ui::SecondaryButton(world, Ui::PanelOf(none), "Close", {{0.5f, 0.f}, {0, 56}, {200, 64}}, "Close",
                             [m = &menu, w = &none] { m->CloseWindow(w); });
+        TranslateFixedTexts(none, menu.services);
         menu.windowNoInternet = &none;
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/Layout.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
+#include "menu/Translate.h"
 #include "platform/TestServices.h"
 #include "profile/SaveKeys.h"
 
@@ -126,6 +127,31 @@ TEST_P(EconomyWindowsLayout, EveryWindowFitsAndEveryButtonCanBeTouched) {
     missions->OpenMission();
     Frames(2);
     Check(missions->windowMission);
+}
+
+// Every fixed text of the windows has its German and Russian translation.
+TEST(EconomyWindowsText, EveryFixedTextIsTranslated) {
+    TestServices sv;
+    ASSERT_TRUE(sv.LoadGameTables().empty());
+    World world;
+    BattleScene scene = BuildBattleScene(world, sv.services);
+    MainMenu& menu = *scene.menu;
+    std::vector<std::string> keys;
+    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+        if (const Translate* t = o.GetComponent<Translate>()) keys.push_back(t->startValue);
+        for (SceneObject* c : o.Children()) collect(*c);
+    };
+    auto* chests = menu.Part<Chests>();
+    auto* videos = menu.Part<RewardedVideos>();
+    for (SceneObject* w : {chests->windowChest, chests->windowShopChest, chests->windowChestInformation,
+                           videos->windowFreeCrystal, videos->windowFreeRoulet, menu.Part<Missions>()->windowMission,
+                           menu.windowNoInternet})
+        collect(*w);
+    EXPECT_GE(keys.size(), 30u);
+    for (const char* language : {"German", "Russian"}) {
+        ASSERT_TRUE(sv.localisation.SetLanguage(language));
+        for (const std::string& key : keys) EXPECT_TRUE(sv.localisation.Lookup(key)) << language << ": " << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EconomyWindowsLayout,

@@ -20,7 +20,7 @@ struct TutorScreen {
 
 // Indexed by screen number. The controls: Campaign at (0, 110), the mode buttons beside
 // it, the feature buttons along the bottom, a battle's start button at the bottom middle,
-// the result windows' buttons under their middle.
+// the result windows' buttons under their middle, the chest shop's Free chest at (130, -90).
 const TutorScreen kScreens[30] = {
     /* 0 */ {"Welcome! Tap Campaign to fight your first battle.", {0, 270}, Point::down, 0},
     /* 1 */ {"Victory! Take your reward.", {0, 280}, Point::down, 0},
@@ -46,8 +46,8 @@ const TutorScreen kScreens[30] = {
     /* 21 */ {"Close the forge and the inventory when you are done.", {0, 260}, Point::up, 300},
     /* 22 */ {"Ready for more: tap Campaign.", {0, 270}, Point::down, 0},
     /* 23 */ {"Chests hold new heroes. Open the chests.", {100, -140}, Point::down, 0},
-    /* 24 */ {"Pick a chest and open it.", {0, 260}, Point::down, 0},
-    /* 25 */ {"New heroes for your collection! Close the chest.", {0, 260}, Point::down, 0},
+    /* 24 */ {"Your first chest is free: tap Free chest!", {0, -285}, Point::up, 130},
+    /* 25 */ {"New heroes for your collection! Close the chest shop.", {0, 262}, Point::down, 0},
     /* 26 */ {"Tap Campaign to keep going.", {0, 270}, Point::down, 0},
     /* 27 */ {"The roulette is open! Tap Roulette to spin for prizes.", {330, 120}, Point::down, 0},
     /* 28 */ {"Tap Spin: every prize goes straight to you.", {0, 260}, Point::down, 0},

@@ -3,6 +3,7 @@
 #include "battle/BattleLogic.h"
 #include "content/SceneWidgets.h"
 #include "content/ui/WindowKit.h"
+#include "economy/Timers.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 
@@ -48,15 +49,18 @@ void SidePanel(World& world, SceneObject& canvas, bool enemy, BattleLogic& battl
 }
 
 // A video button with the cool-down panel that covers it while its waiting period runs.
+// The doubled reward's video button with its cool-down panel; the panel's label is where the
+// waiting period's countdown writes (`time`, when the menu has its timers).
 SceneObject& VideoButton(World& world, SceneObject& panel, BattleLogic& battle, const char* name, Place place,
-                         SceneObject*& coolDown) {
+                         SceneObject*& coolDown, Label** time) {
     SceneObject& button = Ui::KitButton(world, panel, name, place, "x2 reward (video)",
                                         [b = &battle] { b->TakeRewardAds(); }, Ui::ButtonKind::video);
     SceneObject& cover = Ui::Node(world, button, "CoolDown", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     auto& shade = Ui::Stretch(cover.AddComponent<Picture>(), true, true);
     shade.color = {0.1f, 0.1f, 0.12f, 0.85f};
     shade.cornerRadius = 14;
-    Ui::Stretch(Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, 0}, {-16, -8}}, "", 22), true, true);
+    Label& left = Ui::Stretch(Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, 0}, {-16, -8}}, "", 22), true, true);
+    if (time) *time = &left;
     cover.SetActive(false);
     coolDown = &cover;
     return button;
@@ -119,7 +123,8 @@ void BuildWinWindow(World& world, SceneObject& layer, BattleLogic& battle, MainM
     battle.nextRound = &ResultButton(Ui::PrimaryButton(world, buttons, "NextRound", kResultButton, "Next",
                                                        [b = &battle] { b->TakeRewardAndNextRound(); }));
     battle.rewardButtonAd_1 =
-        &ResultButton(VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_win));
+        &ResultButton(VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_win,
+                                   menu.Part<Timers>() ? &menu.Part<Timers>()->freeDoubleRewardTime_win : nullptr));
     battle.windowWin = &window;
 }
 
@@ -134,7 +139,8 @@ void BuildLoseWindow(World& world, SceneObject& layer, BattleLogic& battle, Main
     battle.repeatRound = &ResultButton(Ui::PrimaryButton(world, buttons, "RepeatRound", kResultButton, "Repeat",
                                                          [b = &battle] { b->TakeRewardAndRepeat(); }));
     battle.rewardButtonAd_2 =
-        &ResultButton(VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_lose));
+        &ResultButton(VideoButton(world, buttons, battle, "RewardAd", kResultButton, menu.freeDoubleRewardButton_lose,
+                                   menu.Part<Timers>() ? &menu.Part<Timers>()->freeDoubleRewardTime_lose : nullptr));
     battle.windowLose = &window;
 }
 

@@ -90,6 +90,21 @@ TEST_F(VideosTest, WithTheNotificationSwitchOffAVideoChestSchedulesNothing) {
     EXPECT_EQ(sv.notifications.everScheduled.size(), before);
 }
 
+TEST_F(VideosTest, TheThirtiethDoubledRewardCoversBothResultButtonsWithTheTimeLeft) {
+    Write(sv.prefs, SaveKeys::AddDoubleReward, 29);
+    scene.menu->ShowBattleRewardVideo();
+    Seconds(0.2);
+    EXPECT_NE(Get(SaveKeys::AdsDoubleRewardStart), "");
+    scene.menu->OpenFreeDoubleReward();  // a result window opens
+    Frames(2);
+    for (SceneObject* panel : {scene.menu->freeDoubleRewardButton_win, scene.menu->freeDoubleRewardButton_lose})
+        EXPECT_TRUE(panel->activeSelf());
+    for (Label* time : {timers->freeDoubleRewardTime_win, timers->freeDoubleRewardTime_lose}) {
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->text, "23:59:59");
+    }
+}
+
 TEST_F(VideosTest, FailuresGrantNothingAndTheNextVideoIsAskedFor) {
     sv.ads.autoPlay = false;
     const int crystals = Get(SaveKeys::AllCrystal);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "TempDir.h"
 #include "engine/Log.h"
@@ -65,6 +67,7 @@ TEST(NativeServices, EveryServiceIsWiredAndTheProfileLivesInTheDataDirectory) {
         EXPECT_GT(s.clock->Now().Year(), 2020);
     }
     EXPECT_TRUE(std::filesystem::exists(dir.File("tenfold/usage-events.jsonl")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("tenfold/clock-anchor")));  // the anchor lives in the profile
     NativeServices again(log, {.profilePath = dir.File("tenfold/profile.db")});
     EXPECT_EQ(again.DataDirectory(), dir.File("tenfold"));
     EXPECT_EQ(again.services.prefs->GetInt("Level"), 4);
@@ -74,6 +77,26 @@ TEST(NativeServices, EveryServiceIsWiredAndTheProfileLivesInTheDataDirectory) {
     EXPECT_TRUE(nowhere.ProfileInMemory());
     nowhere.services.prefs->SetInt("Level", 2);
     EXPECT_EQ(nowhere.services.prefs->GetInt("Level"), 2);
+}
+
+// The plain anchor file of an earlier version is carried into the profile once and removed.
+TEST(NativeServices, AnOldClockAnchorFileIsCarriedIntoTheProfile) {
+    testing_support::TempDir dir;
+    Log log;
+    log.SetQuiet(true);
+    std::string boot;
+    std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), boot);
+    if (boot.empty()) GTEST_SKIP() << "no boot id on this system";
+    std::filesystem::create_directories(dir.File("tenfold"));
+    const DateTime anchor = *DateTime::FromCivil(2031, 6, 1, 12, 0, 0);
+    std::ofstream(dir.File("tenfold/clock-anchor")) << "tenfold-clock 1\n" << boot << "\n" << anchor.Ticks() << "\n0\n";
+    {
+        NativeServices native(log, {.dataDirectory = dir.File("tenfold")});
+        EXPECT_EQ(native.services.clock->UniversalNow().Year(), 2031);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("tenfold/clock-anchor")));
+    }
+    NativeServices again(log, {.dataDirectory = dir.File("tenfold")});
+    EXPECT_EQ(again.services.clock->UniversalNow().Year(), 2031);
 }
 
 TEST(NativeServices, ARefusedProfileStartsNothingAndWritesNothing) {

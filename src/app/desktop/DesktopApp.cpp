@@ -258,9 +258,12 @@ int DesktopApp::Play() {
             if (!input.Poll(world, ui)) break;
             // A minimised window is a game in the background: the waiting periods are stored
             // and read again when it comes back; meanwhile no frames run.
-            if (const std::optional<bool> change = input.TakeBackgroundChange(); change && game && game->menu) {
-                game->menu->OnPause(*change);
-                services->prefs->Commit();
+            if (const std::optional<bool> change = input.TakeBackgroundChange()) {
+                if (sound) sound->Pause(*change);
+                if (game && game->menu) {
+                    game->menu->OnPause(*change);
+                    services->prefs->Commit();
+                }
             }
             if (input.InBackground()) {
                 SDL_WaitEventTimeout(nullptr, 200);

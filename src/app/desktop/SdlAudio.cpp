@@ -149,6 +149,13 @@ void SdlAudio::MakeClips(std::vector<ClipOrder> orders) {
     });
 }
 
+void SdlAudio::Pause(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlAudio::Pump() {
     std::vector<Made> in;
     {

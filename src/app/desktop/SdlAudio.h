@@ -48,6 +48,9 @@ public:
     // Takes in the clips made since the last call and starts the music waiting for them;
     // called every frame.
     void Pump();
+    // Holds every playing sound and the music where they are (the game went to the
+    // background), or lets them go on.
+    void Pause(bool paused);
     // True when every clip asked of MakeClips is in.
     bool AllMade() const { return pending.empty(); }
 

@@ -19,8 +19,8 @@ DateTime UniversalFromUnixMs(double ms) {
 
 WebClock::WebClock() : anchorWallMs(tf_clock_wall_ms()), anchorMonotonicMs(tf_clock_monotonic_ms()) {}
 
-DateTime WebClock::Now() const {
-    return ToLocal(UniversalFromUnixMs(anchorWallMs + (tf_clock_monotonic_ms() - anchorMonotonicMs)));
+DateTime WebClock::UniversalNow() const {
+    return UniversalFromUnixMs(anchorWallMs + (tf_clock_monotonic_ms() - anchorMonotonicMs));
 }
 
 DateTime WebClock::DeviceNow() const { return ToLocal(UniversalFromUnixMs(tf_clock_wall_ms())); }

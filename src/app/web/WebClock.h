@@ -10,7 +10,10 @@ namespace tf {
 class WebClock : public Clock {
 public:
     WebClock();
-    DateTime Now() const override;
+    DateTime Now() const override { return ToLocal(UniversalNow()); }
+    // Read straight from the anchor, never through local time (an hour off in the hour the
+    // clocks go back).
+    DateTime UniversalNow() const override;
     DateTime DeviceNow() const override;
     int64_t UtcOffsetSeconds(DateTime universal) const override;
 

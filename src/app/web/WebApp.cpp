@@ -95,7 +95,10 @@ void WebApp::SetHidden(bool now) {
     if (now == hidden) return;
     hidden = now;
     if (menu) menu->OnPause(hidden);
-    if (services) services->services.prefs->Save();
+    if (services) {
+        services->RecordClock();
+        services->services.prefs->Save();
+    }
     lastMs = -1;  // the time away is not one long frame
 }
 

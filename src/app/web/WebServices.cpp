@@ -43,7 +43,7 @@ std::string WebServices::LanguageOfBrowser(const std::string& tag) {
 }
 
 WebServices::WebServices(Log& log) {
-    clock = std::make_unique<WebClock>();
+    clock = std::make_unique<WebClock>(&storage, &log);
     BrowserOpenResult opened = BrowserPreferenceStore::Open(storage, log, Stamp(*clock));
     if (opened.store) {
         prefs = std::move(opened.store);
@@ -87,6 +87,15 @@ WebServices::WebServices(Log& log) {
 
 WebServices::~WebServices() = default;
 
-void WebServices::Tick(double realSeconds) { video->Tick(realSeconds); }
+void WebServices::Tick(double realSeconds) {
+    video->Tick(realSeconds);
+    sinceClockRecord += realSeconds;
+    if (sinceClockRecord >= 10) RecordClock();
+}
+
+void WebServices::RecordClock() {
+    sinceClockRecord = 0;
+    clock->Record();
+}
 
 }  // namespace tf

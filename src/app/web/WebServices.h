@@ -27,8 +27,11 @@ public:
     WebServices(const WebServices&) = delete;
     WebServices& operator=(const WebServices&) = delete;
 
-    // Once per frame with the real frame time: drives the sponsor screen.
+    // Once per frame with the real frame time: drives the sponsor screen and records the
+    // clock every few seconds.
     void Tick(double realSeconds);
+    // Keeps the clock's current time as its latest (the tab hides; it may not come back).
+    void RecordClock();
 
     Services services;
     bool ProfileInMemory() const { return profileInMemory; }
@@ -45,6 +48,7 @@ private:
     std::string profileNotice;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<WebClock> clock;
+    double sinceClockRecord = 0;
     std::unique_ptr<WebStatistics> stats;
     std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<SponsorRewardedVideo> video;

@@ -151,14 +151,28 @@ void NameWindow(World& world, SceneObject& layer, MainMenu& menu, NameInput& nam
     Label& text = Ui::Text(world, panel, "Text", {{0.5f, 1.f}, {0, -110}, {500, 60}},
                            "What shall your heroes call you?", 24, Ui::Look::textDim);
     Ui::Portrait(text.gameObject(), {{0.5f, 1.f}, {0, -116}, {440, 70}});
-    Picture& back = Ui::Image(world, panel, "Field", {{0.5f, 0.5f}, {0, -6}, {440, 60}}, Ui::Look::panelInner);
-    Ui::Portrait(back.gameObject(), {{0.5f, 0.5f}, {0, -16}, {420, 64}});
+    // The field: a dark well with a gold edge, and a hint while it is empty.
+    const Ui::Place fieldPlace{{0.5f, 0.5f}, {0, -6}, {440, 60}};
+    const Ui::Place fieldTall{{0.5f, 0.5f}, {0, -16}, {420, 64}};
+    Picture& edge = Ui::Image(world, panel, "FieldEdge", {fieldPlace.anchor, fieldPlace.offset, fieldPlace.size + Vec2{6, 6}},
+                              Ui::Look::panelEdge);
+    edge.cornerRadius = 12;
+    Ui::Portrait(edge.gameObject(), {fieldTall.anchor, fieldTall.offset, fieldTall.size + Vec2{6, 6}});
+    Picture& back = Ui::Image(world, panel, "Field", fieldPlace, {0.07f, 0.06f, 0.1f, 1});
+    Ui::Portrait(back.gameObject(), fieldTall);
     back.cornerRadius = 10;
-    SceneObject& field = back.gameObject();
+    // The text sits inside the well, clear of its edge.
+    SceneObject& field = Ui::Node(world, back.gameObject(), "Input", {{0.5f, 0.5f}, {0, 0}, fieldPlace.size - Vec2{28, 8}});
+    Ui::Portrait(field, {{0.5f, 0.5f}, {0, 0}, fieldTall.size - Vec2{28, 8}});
+    Label& hint = Ui::Text(world, field, "Hint", {{0.5f, 0.5f}, {0, 0}, {fieldPlace.size.x - 28, 44}},
+                           "Tap to type your name", 22, Ui::Look::textDim);
     auto& input = field.AddComponent<InputField>();
-    input.fontSize = 28;
+    input.fontSize = 26;
     input.characterLimit = NameInput::kMaxNameUnits;
-    input.onValueChanged = [p = &name](const std::string&) { p->SetupName(); };
+    input.onValueChanged = [p = &name, h = &hint.gameObject()](const std::string& typed) {
+        h->SetActive(typed.empty());
+        p->SetupName();
+    };
     input.onSelect = [p = &name](const std::string&) { p->OnSelect(); };
     input.onDeselect = [p = &name](const std::string&) { p->OnDeselect(); };
     input.onEndEdit = [p = &name](const std::string&) { p->OnEndEdit(); };

@@ -219,8 +219,11 @@ struct Builder {
     }
 
     void EmitField(const InputField& in, const ScreenRect& r, Vec2 center, float rotation, const UiFrame& f) {
-        const float size = in.fontSize * std::fabs(f.scale.y);
+        float size = in.fontSize * std::fabs(f.scale.y);
         if (size < 1 || (in.text.empty() && !in.focused)) return;
+        // A long entry gets smaller rather than running out of its field (on one line).
+        const float width = TextWidth(in.text + "|", size);
+        if (width > r.size.x && width > 0) size = std::max(1.f, size * r.size.x / width);
         BeginText(r, center, rotation, size, in.textColor, false, TextAlign::left);
         out.AddRun(in.text, in.textColor);
         if (in.focused) out.AddRun("|", in.textColor);

@@ -6,7 +6,7 @@
 namespace tf {
 
 class SceneObject;
-class Transform;
+struct Transform;
 struct InputField;
 
 // The player-name window of the first start: one line of at most kMaxNameUnits UTF-16

@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ui/WindowKit.h"
 #include "platform/TempDir.h"
+#include "visual/GameShot.h"
 
 namespace tf {
 namespace {
@@ -77,6 +79,9 @@ TEST_F(Script, BadStepsAreRefusedBeforeAnythingRuns) {
         {R"([{"start": {}}, {"start": {}}])", "already running"},
         {R"([{"start": {}}, {"wait": 1, "max": 2}])", "not part of a \"wait\" step"},
         {R"([{"start": {})", "not JSON"},
+        {R"([{"screen": [10, 844]}])", "64 to 4096"},
+        {R"([{"screenshot": "shot.png"}])", "needs a running game"},
+        {R"([{"start": {}}, {"screenshot": "shot.bmp"}])", ".png"},
         {R"([{"clock": "tomorrow"}])", "local time"},
         {R"([{"clock": "2026-12-23 10:00:00+2"}])", "local time"},
         {R"([{"internet": "yes"}])", "true or false"},
@@ -229,6 +234,19 @@ TEST_F(Script, TheWorldAroundTheGameIsSetByItsSteps) {
     EXPECT_TRUE(reminder);
     EXPECT_TRUE(noInternet);
     EXPECT_TRUE(silenced);
+}
+
+TEST_F(Script, AScreenshotIsWhatThePlayerSeesAtTheScreensSize) {
+    const std::string shot = dir.File("inventory.png");
+    Run(R"([{"prefs": {"isTutorEnd": 1}}, {"screen": [390, 844]}, {"start": {}}, {"call": "OpenInventory", "args": [0]},
+            {"frames": 30}, {"screenshot": ")" + shot + R"("}])");
+    ASSERT_EQ(status, 0) << err << out;
+    visualtest::Image image;
+    ASSERT_EQ(visualtest::ReadPng(shot, image), "");
+    EXPECT_EQ(image.width, 390);
+    EXPECT_EQ(image.height, 844);
+    // The window's panel, not an empty picture.
+    EXPECT_GT(visualtest::CountColour(image, Ui::Look::panelEdge, 12, 0, 0, 390, 844), 500);
 }
 
 TEST_F(Script, TheSameStepsAndSeedGiveTheSameOutput) {

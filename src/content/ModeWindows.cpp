@@ -30,9 +30,12 @@ SceneObject& Cover(World& world, SceneObject& panel, const char* name, Ui::Place
     face.takesTaps = true;
     SceneObject& cover = face.gameObject();
     Ui::Portrait(cover, portrait);
-    Ui::Text(world, cover, "Caption", {{0.5f, 0.5f}, {0, 16}, {place.size.x - 20, 30}}, caption, 20,
-             Ui::Look::textDim);
+    Label& text = Ui::Text(world, cover, "Caption", {{0.5f, 0.5f}, {0, 16}, {place.size.x - 20, 30}}, caption, 20,
+                           Ui::Look::textDim);
+    text.shrinkToFit = true;
+    Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {0, 16}, {portrait.size.x - 20, 30}});
     time = &Ui::OutlinedNumber(world, cover, "Time", {{0.5f, 0.5f}, {0, -18}, {place.size.x - 20, 36}}, "", 28);
+    Ui::Portrait(time->gameObject(), {{0.5f, 0.5f}, {0, -18}, {portrait.size.x - 20, 36}});
     cover.SetActive(false);
     return cover;
 }

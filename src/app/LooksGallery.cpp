@@ -187,6 +187,7 @@ void FieldPage(World& world, int page) {
     field.transform.localPosition = {30, 6, 50};
     auto& canvas = field.AddComponent<Canvas>();
     canvas.worldSpace = true;
+    canvas.still = true;
     canvas.sortingOrder = -100;
     for (int l = 0; l < 5; ++l) {
         SceneObject& o = world.Create("Layer", &field);

@@ -99,12 +99,15 @@ struct Art {
     // A flickering torch flame with its glow.
     void Torch(float u, float v, float s) const {
         const float f = 0.5f + 0.5f * std::sin(time * 11.f + u * 40.f);
+        const std::size_t first = out.items.size();
         Disc({1.f, 0.6f, 0.2f, 0.12f + 0.05f * f}, u, v + 0.02f * s, 0.11f * s);
         Disc({1.f, 0.7f, 0.3f, 0.18f}, u, v + 0.02f * s, 0.06f * s);
         Quad({0.3f, 0.2f, 0.12f, 1}, u - 0.004f * s, v - 0.06f * s, u + 0.004f * s, v);
         const float w = 0.02f * s / Aspect();
         Poly({1.f, 0.5f, 0.1f, 1}, {{u - w, v}, {u + w, v}, {u + w * 0.3f * std::sin(time * 9.f), v + (0.05f + 0.012f * f) * s}});
         Poly({1.f, 0.9f, 0.4f, 1}, {{u - w * 0.5f, v}, {u + w * 0.5f, v}, {u, v + 0.028f * s}});
+        // All of it moves with the flame: its glow lies over whatever stands near it.
+        out.MarkLive(first);
     }
 };
 

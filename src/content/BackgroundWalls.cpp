@@ -44,6 +44,7 @@ void RingSky(const Art& a, const Ring& k, const Scatter& rnd) {
             const Color dim = k.night ? Scale(shirt, 0.45f) : shirt;
             a.Quad(dim, u - 0.004f, v + 0.008f, u + 0.004f, v + 0.02f + cheer);
             a.Disc(k.night ? Color{0.45f, 0.38f, 0.32f, 1} : Color{0.9f, 0.74f, 0.6f, 1}, u, v + 0.025f + cheer, 0.006f);
+            a.out.MarkLive(a.out.items.size() - 2);  // the crowd cheers
         }
     }
     // An awning of striped sailcloth along the top.

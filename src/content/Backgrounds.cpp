@@ -67,6 +67,7 @@ void CountrySky(const Art& a, const Country& k, const Scatter& rnd) {
         for (uint32_t i = 0; i < 40; ++i) {
             const float tw = 0.6f + 0.4f * std::sin(a.time * (1.5f + rnd(i, 9)) + i);
             a.Disc({1, 1, 0.9f, 0.7f * tw}, rnd(i, 1), kHorizon + 0.04f + rnd(i, 2) * (a.ScreenTop() - kHorizon), 0.0025f);
+            a.out.MarkLive(a.out.items.size() - 1);  // twinkles
         }
         a.Disc({0.9f, 0.92f, 1.f, 0.15f}, 0.62f, 0.9f, 0.06f);
         a.Disc({0.95f, 0.95f, 0.88f, 1}, 0.62f, 0.9f, 0.032f);
@@ -96,7 +97,9 @@ void CountrySky(const Art& a, const Country& k, const Scatter& rnd) {
         const Color white{1, 1, 1, k.snow ? 0.75f : 0.85f};
         for (uint32_t i = 0; i < 4; ++i) {
             const float drift = std::fmod(rnd(i, 5) + a.time * 0.004f * (0.5f + rnd(i, 6)), 1.2f) - 0.1f;
+            const std::size_t first = a.out.items.size();
             Cloud(a, drift, 0.9f + rnd(i, 7) * 0.08f, 0.8f + rnd(i, 8) * 0.6f, white);
+            a.out.MarkLive(first);
         }
     }
 }
@@ -200,6 +203,7 @@ void CountryGroundDecor(const Art& a, const Country& k, const Scatter& rnd) {
         } else if (pick < 0.8f) {
             a.Disc(Alpha(k.night ? k.accent : k.accent, k.night ? 0.5f + 0.5f * std::sin(a.time * 2 + i) : 0.95f), u, v + 0.004f,
                    0.004f * s);
+            if (k.night) a.out.MarkLive(a.out.items.size() - 1);  // a glow-worm
         } else {
             a.Ellipse({0.55f, 0.55f, 0.58f, 0.9f}, u, v, 0.008f * s, 0.005f * s, 8);
         }

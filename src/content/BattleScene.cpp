@@ -40,6 +40,7 @@ void BuildField(World& world, BattleLogic& battle, const SceneValues& v) {
     field.transform.localPosition = {v.cameraPosition.x, v.cameraPosition.y, 50};
     auto& canvas = field.AddComponent<Canvas>();
     canvas.worldSpace = true;
+    canvas.still = true;
     canvas.sortingOrder = -100;
     const float ppu = 1.f / canvas.worldUnitsPerPixel;
     const Vec2 size{v.cameraSize * 4.f * ppu, v.cameraSize * 2.f * ppu};

@@ -44,6 +44,9 @@ struct DrawItem {
     Color outlineColor = Color::Black();
     bool bold = false;
     TextAlign align = TextAlign::center;
+    // Among the still items: one that moves from frame to frame (a drifting cloud, a
+    // flame), drawn afresh over the kept picture where no still item in front hides it.
+    bool live = false;
 };
 
 // A widget that takes pointer input, with the rectangle it was drawn in (screen pixels,
@@ -86,9 +89,14 @@ struct DisplayList {
     std::vector<TextRun> runs;
     std::string chars;
     std::vector<HitTarget> hitTargets;
+    // The first stillItems items are scenery that looks the same from frame to frame but
+    // for its live items (the field behind a battle): a backend may keep them as a picture
+    // and paint them again only when they change (or the screen's size does).
+    uint32_t stillItems = 0;
     DisplayListScratch scratch;
 
     void Clear() {
+        stillItems = 0;
         items.clear();
         points.clear();
         runs.clear();
@@ -157,6 +165,11 @@ struct DisplayList {
             ++it.count;
         }
         chars.append(text);
+    }
+
+    // Marks the items from `first` on as live.
+    void MarkLive(std::size_t first) {
+        for (std::size_t i = first; i < items.size(); ++i) items[i].live = true;
     }
 
     std::span<const Vec2> Points(const DrawItem& it) const { return {points.data() + it.first, it.count}; }

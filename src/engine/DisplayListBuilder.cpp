@@ -229,13 +229,16 @@ struct Builder {
         if (in.focused) out.AddRun("|", in.textColor);
     }
 
-    // World canvases: those with a negative order (`behind`) or the others.
+    // World canvases: those with a negative order (`behind`) or the others. Still canvases
+    // at the very start make the list's still items.
     void EmitCanvases(bool worldSpace, bool behind = false) {
         for (const CanvasRoot& c : out.scratch.canvases) {
             if (c.canvas->worldSpace != worldSpace) continue;
             if (worldSpace && (c.order < 0) != behind) continue;
+            const bool still = c.canvas->still && out.stillItems == out.items.size();
             UiFrame f;
             if (CanvasRootFrame(world, *c.object, *c.canvas, f)) EmitTree(*c.object, f);
+            if (still) out.stillItems = static_cast<uint32_t>(out.items.size());
         }
     }
 };

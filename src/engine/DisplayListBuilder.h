@@ -33,7 +33,8 @@ struct DrawOptions {
 //  2. world-space canvases, over the units, in the same order;
 //  3. screen-space canvases by sortingOrder, ties by creation order.
 // Each canvas draws its widgets in tree order (an object's Picture, then Slider, Label,
-// InputField, then its children). Hidden objects and disabled components are skipped, and
+// InputField, then its children). Still canvases drawn first make the list's still items.
+// Hidden objects and disabled components are skipped, and
 // so is everything scaled to nothing. Reuses the list's memory: a steady scene allocates
 // nothing per frame.
 void BuildDisplayList(World& world, DisplayList& out, const DrawOptions& options = {});

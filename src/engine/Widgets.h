@@ -52,6 +52,9 @@ struct Canvas : ComponentOf<Canvas> {
     Canvas() { wantsStart = false; }
     int sortingOrder = 0;
     bool worldSpace = false;  // world-space canvases hang over units and follow the camera
+    // Scenery behind everything that changes only when the scene does (its painters mark
+    // what moves as live): drawn first, it may be kept as a picture (DisplayList::stillItems).
+    bool still = false;
     float worldUnitsPerPixel = 0.01f;
     // Screen canvases: one canvas unit is min(width / reference x, height / reference y)
     // pixels, so a layout made for the reference size is never cut off, in any window shape.

@@ -11,6 +11,7 @@
 #include "engine/Animator.h"
 #include "engine/DisplayList.h"
 #include "engine/RigDrawing.h"
+#include "engine/StillScenery.h"
 #include "engine/World.h"
 #include "units/ProjectileLogic.h"
 #include "units/UnitKinds.h"
@@ -50,6 +51,29 @@ TEST(LooksTest, EveryBackgroundOfEveryModeIsPaintedAndVariantsDiffer) {
     for (const char* other : {"Backgrounds/Level/Sky_0", "Backgrounds/Moon/BackDecor_0", "Backgrounds/Level/BackDecor_x",
                               "Items/Helmets/Iron Helm", ""})
         EXPECT_FALSE(DrawBackgroundPicture(other, {0, 0}, {10, 10}, Color::White(), 0, out)) << other;
+}
+
+// The field behind a battle is kept as a picture between frames: whatever of it moves must
+// be marked live, or the picture would be painted again on every frame (or show a still).
+TEST(LooksTest, EveryBackgroundMarksWhatMovesAsLive) {
+    struct Mode {
+        BackgroundName::Mode mode;
+        int variants;
+    };
+    for (const Mode m : {Mode{BackgroundName::Mode::level, kLevelBackgrounds}, Mode{BackgroundName::Mode::arena, kArenaBackgrounds},
+                         Mode{BackgroundName::Mode::prison, kPrisonBackgrounds}})
+        for (int v = 0; v < m.variants; ++v) {
+            StillScenery still;
+            for (float time : {0.f, 0.37f, 5.2f, 61.f}) {
+                DisplayList out;
+                out.width = 1280;
+                out.height = 720;
+                for (int layer = 0; layer < static_cast<int>(kBackgroundLayers.size()); ++layer)
+                    DrawBackgroundPicture(BackgroundSprite(m.mode, layer, v), {640, 360}, {1440, 720}, Color::White(), time, out);
+                out.stillItems = static_cast<uint32_t>(out.items.size());
+                EXPECT_EQ(still.Matches(out), time > 0) << BackgroundSprite(m.mode, 0, v) << " at " << time << " s";
+            }
+        }
 }
 
 // Each ability kind shows an effect when its content names none, and every effect comes

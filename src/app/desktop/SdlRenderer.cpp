@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -18,10 +19,12 @@ SDL_Color ToSdl(const Color& c) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l, SDL_Surface* target)
+SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l, SDL_Surface* surface)
     : renderer(r), resources(res), log(l), text(r, l) {
-    if (target && target->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(target))
-        soft = std::make_unique<SoftRaster>(static_cast<uint8_t*>(target->pixels), target->w, target->h, target->pitch);
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface)) {
+        target = surface;
+        soft = std::make_unique<SoftRaster>(static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    }
     mesh.outlines = soft != nullptr;
 }
 
@@ -130,36 +133,78 @@ bool SdlRenderer::FillPlainRect(const DrawItem& it) {
     return true;
 }
 
+void SdlRenderer::DrawItemOf(const DisplayList& list, const DrawItem& it) {
+    switch (it.kind) {
+        case DrawItem::Kind::rect:
+            if (FillPlainRect(it)) break;
+            [[fallthrough]];
+        case DrawItem::Kind::circle:
+        case DrawItem::Kind::polygon:
+            tessellator.Append(list, it, mesh);
+            AddMesh(it.color);
+            break;
+        case DrawItem::Kind::image:
+            Flush(nullptr);
+            DrawImage(list, it);
+            break;
+        case DrawItem::Kind::text:
+            Flush(nullptr);
+            text.Draw(list, it);
+            sdlPending = soft != nullptr;
+            break;
+    }
+}
+
+std::size_t SdlRenderer::DrawStill(const DisplayList& list) {
+    const std::size_t n = list.stillItems;
+    const std::size_t pixels = static_cast<std::size_t>(target->w) * target->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(target->w) * 4;
+    auto* surface = static_cast<uint8_t*>(target->pixels);
+    if (n == 0 || n >= 0xFFFF || n > list.items.size()) {  // depths are 16 bits
+        still.Forget();
+        soft->Clear(list.clearColor);
+        return 0;
+    }
+    if (!still.Matches(list) || stillPixels.size() != pixels * 4) {
+        soft->Clear(list.clearColor);
+        stillCover.assign(pixels, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (list.items[i].live) continue;
+            soft->SetCover(stillCover.data(), SoftRaster::Cover::mark, static_cast<uint16_t>(i + 1));
+            DrawItemOf(list, list.items[i]);
+        }
+        Flush(nullptr);
+        SyncSdl();
+        soft->SetCover(nullptr, SoftRaster::Cover::off, 0);
+        stillPixels.resize(pixels * 4);
+        for (int y = 0; y < target->h; ++y)
+            std::memcpy(stillPixels.data() + y * rowBytes, surface + static_cast<std::ptrdiff_t>(y) * target->pitch, rowBytes);
+    } else {
+        for (int y = 0; y < target->h; ++y)
+            std::memcpy(surface + static_cast<std::ptrdiff_t>(y) * target->pitch, stillPixels.data() + y * rowBytes, rowBytes);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawItem& it = list.items[i];
+        if (!it.live) continue;
+        // Only shapes hide behind still ones; live text and pictures go on top.
+        soft->SetCover(stillCover.data(), SoftRaster::Cover::behind, static_cast<uint16_t>(i + 1));
+        DrawItemOf(list, it);
+    }
+    soft->SetCover(nullptr, SoftRaster::Cover::off, 0);
+    return n;
+}
+
 void SdlRenderer::Draw(const DisplayList& list) {
     const SDL_Color clear = ToSdl(list.clearColor);
+    std::size_t first = 0;
     if (soft) {
-        soft->Clear(list.clearColor);
+        first = DrawStill(list);
     } else {
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(renderer);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& it : list.items) {
-        switch (it.kind) {
-            case DrawItem::Kind::rect:
-                if (FillPlainRect(it)) break;
-                [[fallthrough]];
-            case DrawItem::Kind::circle:
-            case DrawItem::Kind::polygon:
-                tessellator.Append(list, it, mesh);
-                AddMesh(it.color);
-                break;
-            case DrawItem::Kind::image:
-                Flush(nullptr);
-                DrawImage(list, it);
-                break;
-            case DrawItem::Kind::text:
-                Flush(nullptr);
-                text.Draw(list, it);
-                sdlPending = soft != nullptr;
-                break;
-        }
-    }
+    for (std::size_t i = first; i < list.items.size(); ++i) DrawItemOf(list, list.items[i]);
     Flush(nullptr);
     text.EndFrame();
 }

@@ -8,6 +8,7 @@
 #include "app/desktop/SoftRaster.h"
 #include "app/desktop/Tessellate.h"
 #include "engine/DisplayList.h"
+#include "engine/StillScenery.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -38,6 +39,10 @@ public:
     void Draw(const DisplayList& list);
 
 private:
+    void DrawItemOf(const DisplayList& list, const DrawItem& item);
+    // Software drawing: the list's still items from the kept picture (painted again when
+    // they changed), then their live ones over it. The index of the first item left to draw.
+    std::size_t DrawStill(const DisplayList& list);
     void Flush(SDL_Texture* texture);
     void AddMesh(const Color& color);
     void QueueSdl(Mesh& from, const Color& color);
@@ -58,6 +63,10 @@ private:
     std::unordered_map<std::string, SDL_Texture*> pictures;  // null: could not be read
     std::string pictureKey;
     std::unique_ptr<SoftRaster> soft;
+    SDL_Surface* target = nullptr;
+    StillScenery still;
+    std::vector<uint8_t> stillPixels;   // the still items as last painted, row after row
+    std::vector<uint16_t> stillCover;   // which still item last covered each pixel opaquely (+1)
     bool sdlPending = false;
 };
 

@@ -41,6 +41,11 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
     if (x0 >= x1 || y < 0 || y >= h) return;
     uint8_t* p = px + static_cast<std::ptrdiff_t>(y) * pitch + x0 * 4;
     const int n = x1 - x0;
+    if (coverMode == Cover::behind) {
+        SpanBehind(reinterpret_cast<uint32_t*>(p), cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, s);
+        return;
+    }
+    if (coverMode == Cover::mark && s[3] == 255) std::fill_n(cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, coverDepth);
     if (s[3] == 255) {
         uint32_t v;
         std::memcpy(&v, s, 4);
@@ -80,6 +85,24 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
 #endif
     for (; i < n; ++i) {
         const uint32_t d = q[i];
+        const uint32_t rb = ((srb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+        const uint32_t g = (sg + ((d >> 8) & 0xFFu) * keep) & 0xFF00u;
+        q[i] = rb | g | (d & 0xFF000000u);
+    }
+}
+
+void SoftRaster::SpanBehind(uint32_t* q, const uint16_t* depths, int n, const uint8_t s[4]) const {
+    uint32_t src;
+    std::memcpy(&src, s, 4);
+    const uint32_t a = s[3] + (s[3] >> 7), keep = 256 - a;
+    const uint32_t srb = (src & 0x00FF00FFu) * a, sg = ((src >> 8) & 0xFFu) * a;
+    for (int i = 0; i < n; ++i) {
+        if (depths[i] >= coverDepth) continue;
+        const uint32_t d = q[i];
+        if (s[3] == 255) {
+            q[i] = src;
+            continue;
+        }
         const uint32_t rb = ((srb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
         const uint32_t g = (sg + ((d >> 8) & 0xFFu) * keep) & 0xFF00u;
         q[i] = rb | g | (d & 0xFF000000u);

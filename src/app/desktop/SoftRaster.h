@@ -23,11 +23,25 @@ public:
     // one span a row when every row crosses it once (convex shapes).
     void Polygon(const Mesh::Vertex* points, int count, const uint8_t rgba[4]);
 
+    // A depth a pixel (w x h of them) for drawing live things among still ones kept as a
+    // picture: `mark` writes `depth` on every pixel an opaque span fills, `behind` fills only
+    // pixels whose depth is below `depth` (those no opaque still thing in front has covered).
+    enum class Cover { off, mark, behind };
+    void SetCover(uint16_t* depths, Cover mode, uint16_t depth) {
+        cover = depths;
+        coverMode = depths ? mode : Cover::off;
+        coverDepth = depth;
+    }
+
 private:
     void Span(int y, int x0, int x1, const uint8_t rgba[4]);
+    void SpanBehind(uint32_t* row, const uint16_t* depths, int n, const uint8_t rgba[4]) const;
 
     uint8_t* px;
     int w, h, pitch;
+    uint16_t* cover = nullptr;
+    Cover coverMode = Cover::off;
+    uint16_t coverDepth = 0;
 };
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstring>
 #include <string>
@@ -28,6 +29,9 @@ DisplayList Field(BackgroundName::Mode mode, int variant, float time, float unit
     list.stillItems = static_cast<uint32_t>(list.items.size());
     list.AddCircle({unitX, 250}, 30, {0.8f, 0.1f, 0.1f, 1});
     list.AddRect({unitX, 200}, {60, 8}, {0, 0, 0, 0.5f});
+    DrawItem& name = list.BeginText({unitX, 180}, {120, 24}, 18, Color::White());
+    name.outlineWidth = 2;
+    list.AddRun("Archer", Color::White());
     return list;
 }
 
@@ -36,6 +40,7 @@ struct Painter {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SdlRenderer painter{renderer, world.resources, world.log, surface};
+    Painter() { EXPECT_TRUE(painter.Open(std::string(TENFOLD_ASSETS_DIR) + "/fonts")); }
     ~Painter() {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
@@ -51,6 +56,7 @@ struct Painter {
 };
 
 TEST(StillPictureTest, AFrameFromTheKeptFieldIsTheFrameDrawnAfresh) {
+    ASSERT_EQ(TTF_Init(), 0);
     const struct {
         const char* name;
         BackgroundName::Mode mode;
@@ -65,7 +71,7 @@ TEST(StillPictureTest, AFrameFromTheKeptFieldIsTheFrameDrawnAfresh) {
     for (const auto& f : fields) {
         Painter going, fresh, inOrder;
         going.Draw(Field(f.mode, f.variant, 0.f, 100));
-        going.Draw(Field(f.mode, f.variant, 0.5f, 200));  // the unit walks away from where it stood
+        going.Draw(Field(f.mode, f.variant, 0.5f, 200));  // the unit and its name walk away from where they stood
         const DisplayList now = Field(f.mode, f.variant, 3.25f, 420);
         const std::vector<uint8_t> kept = going.Draw(now);
         EXPECT_TRUE(kept == fresh.Draw(now)) << f.name;
@@ -75,6 +81,7 @@ TEST(StillPictureTest, AFrameFromTheKeptFieldIsTheFrameDrawnAfresh) {
             EXPECT_TRUE(kept == inOrder.Draw(plain)) << f.name;
         }
     }
+    TTF_Quit();
 }
 
 }  // namespace

@@ -86,6 +86,14 @@ SDL_Texture* SdlRenderer::Picture(std::string_view path) {
 void SdlRenderer::DrawImage(const DisplayList& list, const DrawItem& it) {
     if (SDL_Texture* tex = Picture(list.ImagePath(it))) {
         tessellator.Append(list, it, pictureMesh);
+        if (soft && !pictureMesh.vertices.empty()) {
+            Vec2 lo = pictureMesh.vertices[0].pos, hi = lo;
+            for (const Mesh::Vertex& v : pictureMesh.vertices) {
+                lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+                hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+            }
+            soft->MarkDirty(lo.x, lo.y, hi.x, hi.y);
+        }
         QueueSdl(pictureMesh, it.color);
         Flush(tex);
         sdlPending = true;
@@ -150,7 +158,11 @@ void SdlRenderer::DrawItemOf(const DisplayList& list, const DrawItem& it) {
         case DrawItem::Kind::text:
             Flush(nullptr);
             text.Draw(list, it);
-            sdlPending = soft != nullptr;
+            if (soft) {
+                sdlPending = true;
+                float x0, y0, x1, y1;
+                if (text.TakeDrawnBox(x0, y0, x1, y1)) soft->MarkDirty(x0, y0, x1, y1);
+            }
             break;
     }
 }
@@ -162,10 +174,13 @@ std::size_t SdlRenderer::DrawStill(const DisplayList& list) {
     auto* surface = static_cast<uint8_t*>(target->pixels);
     if (n == 0 || n >= 0xFFFF || n > list.items.size()) {  // depths are 16 bits
         still.Forget();
+        soft->TrackDirty(false);
+        showsStill = false;
         soft->Clear(list.clearColor);
         return 0;
     }
     if (!still.Matches(list) || stillPixels.size() != pixels * 4) {
+        soft->TrackDirty(false);
         soft->Clear(list.clearColor);
         stillCover.assign(pixels, 0);
         for (std::size_t i = 0; i < n; ++i) {
@@ -179,10 +194,14 @@ std::size_t SdlRenderer::DrawStill(const DisplayList& list) {
         stillPixels.resize(pixels * 4);
         for (int y = 0; y < target->h; ++y)
             std::memcpy(stillPixels.data() + y * rowBytes, surface + static_cast<std::ptrdiff_t>(y) * target->pitch, rowBytes);
+    } else if (showsStill) {  // only what was drawn over it last time
+        soft->RestoreDirty(stillPixels.data());
     } else {
         for (int y = 0; y < target->h; ++y)
             std::memcpy(surface + static_cast<std::ptrdiff_t>(y) * target->pitch, stillPixels.data() + y * rowBytes, rowBytes);
     }
+    showsStill = true;
+    soft->TrackDirty(true);
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem& it = list.items[i];
         if (!it.live) continue;

@@ -67,6 +67,7 @@ private:
     StillScenery still;
     std::vector<uint8_t> stillPixels;   // the still items as last painted, row after row
     std::vector<uint16_t> stillCover;   // which still item last covered each pixel opaquely (+1)
+    bool showsStill = false;            // the pixels hold the kept picture and what was drawn over it
     bool sdlPending = false;
 };
 

@@ -88,10 +88,28 @@ void SdlText::Copy(const Word& word, Vec2 at, float w, float h, Color color, flo
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     SDL_SetTextureColorMod(word.texture, byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(word.texture, byte(color.a));
+    // Turned about its centre, as SDL turns it.
+    const float turn = rotation * 3.14159265f / 180.f, c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const float hx = (dst.w * c + dst.h * s) * 0.5f, hy = (dst.w * s + dst.h * c) * 0.5f;
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    if (drawnX1 < drawnX0) {
+        drawnX0 = cx - hx, drawnY0 = cy - hy, drawnX1 = cx + hx, drawnY1 = cy + hy;
+    } else {
+        drawnX0 = std::min(drawnX0, cx - hx), drawnY0 = std::min(drawnY0, cy - hy);
+        drawnX1 = std::max(drawnX1, cx + hx), drawnY1 = std::max(drawnY1, cy + hy);
+    }
     if (rotation == 0)
         SDL_RenderCopyF(renderer, word.texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer, word.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
+
+bool SdlText::TakeDrawnBox(float& x0, float& y0, float& x1, float& y1) {
+    if (drawnX1 < drawnX0) return false;
+    x0 = drawnX0, y0 = drawnY0, x1 = drawnX1, y1 = drawnY1;
+    drawnX0 = drawnY0 = 0;
+    drawnX1 = drawnY1 = -1;
+    return true;
 }
 
 void SdlText::Draw(const DisplayList& list, const DrawItem& it) {

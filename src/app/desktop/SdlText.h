@@ -33,6 +33,8 @@ public:
     bool Open(const std::string& regularFont, const std::string& boldFont);
     void Draw(const DisplayList& list, const DrawItem& item);
     void EndFrame();
+    // The screen box of every word drawn since it was last asked (false: none).
+    bool TakeDrawnBox(float& x0, float& y0, float& x1, float& y1);
     std::size_t CachedCount() const { return cache.size(); }
     static constexpr int kExactPixels = 64;
     // The pixel size words of this font size are rendered at.
@@ -57,6 +59,7 @@ private:
     TTF_Font* Font(int pixels, bool bold, int outline = 0);
     const Word* Get(std::string_view text, int pixels, bool bold, int outline = 0);
     void Copy(const Word& word, Vec2 center, float w, float h, Color color, float rotation, bool exact);
+    float drawnX0 = 0, drawnY0 = 0, drawnX1 = -1, drawnY1 = -1;  // empty while x1 < x0
 
     SDL_Renderer* renderer;
     Log& log;

@@ -41,6 +41,10 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
     if (x0 >= x1 || y < 0 || y >= h) return;
     uint8_t* p = px + static_cast<std::ptrdiff_t>(y) * pitch + x0 * 4;
     const int n = x1 - x0;
+    if (tracking) {
+        uint8_t* t = dirty.data() + static_cast<std::ptrdiff_t>(y / kTileH) * tilesAcross;
+        for (int i = x0 / kTileW, last = (x1 - 1) / kTileW; i <= last; ++i) t[i] = 1;
+    }
     if (coverMode == Cover::behind) {
         SpanBehind(reinterpret_cast<uint32_t*>(p), cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, s);
         return;
@@ -88,6 +92,50 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
         const uint32_t rb = ((srb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
         const uint32_t g = (sg + ((d >> 8) & 0xFFu) * keep) & 0xFF00u;
         q[i] = rb | g | (d & 0xFF000000u);
+    }
+}
+
+void SoftRaster::TrackDirty(bool on) {
+    tracking = on;
+    tilesAcross = (w + kTileW - 1) / kTileW;
+    dirty.resize(static_cast<std::size_t>(tilesAcross) * ((h + kTileH - 1) / kTileH), 0);
+    if (!on) std::fill(dirty.begin(), dirty.end(), 0);
+}
+
+void SoftRaster::MarkTiles(int y0, int y1, int x0, int x1) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w);
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, h);
+    if (!tracking || x0 >= x1 || y0 >= y1) return;
+    for (int ty = y0 / kTileH; ty <= (y1 - 1) / kTileH; ++ty)
+        for (int tx = x0 / kTileW; tx <= (x1 - 1) / kTileW; ++tx) dirty[static_cast<std::size_t>(ty * tilesAcross + tx)] = 1;
+}
+
+void SoftRaster::MarkDirty(float x0, float y0, float x1, float y1) {
+    // Whole pixels around it, and one more for filtering and rounding.
+    MarkTiles(static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::ceil(y1)) + 1, static_cast<int>(std::floor(x0)) - 1,
+              static_cast<int>(std::ceil(x1)) + 1);
+}
+
+void SoftRaster::RestoreDirty(const uint8_t* picture) {
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    const int tilesDown = (h + kTileH - 1) / kTileH;
+    for (int ty = 0; ty < tilesDown; ++ty) {
+        uint8_t* t = dirty.data() + static_cast<std::ptrdiff_t>(ty) * tilesAcross;
+        for (int tx = 0; tx < tilesAcross;) {
+            if (!t[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end < tilesAcross && t[end]) t[end++] = 0;
+            const int x0 = tx * kTileW, x1 = std::min(w, end * kTileW);
+            for (int y = ty * kTileH, y1 = std::min(h, (ty + 1) * kTileH); y < y1; ++y)
+                std::memcpy(px + static_cast<std::ptrdiff_t>(y) * pitch + x0 * 4, picture + y * rowBytes + x0 * 4,
+                            static_cast<std::size_t>(x1 - x0) * 4);
+            tx = end;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "app/desktop/Tessellate.h"
 #include "engine/Math.h"
@@ -33,8 +34,18 @@ public:
         coverDepth = depth;
     }
 
+    // While tracking, every span marks the tiles (kTileW x kTileH pixels) it touches, and so
+    // does MarkDirty (for what others draw into the pixels): what a frame drew over a kept
+    // picture, which RestoreDirty puts back from it (the same size, tightly packed rows)
+    // before it starts again with nothing marked.
+    static constexpr int kTileW = 64, kTileH = 8;
+    void TrackDirty(bool on);
+    void MarkDirty(float x0, float y0, float x1, float y1);
+    void RestoreDirty(const uint8_t* picture);
+
 private:
     void Span(int y, int x0, int x1, const uint8_t rgba[4]);
+    void MarkTiles(int y0, int y1, int x0, int x1);
     void SpanBehind(uint32_t* row, const uint16_t* depths, int n, const uint8_t rgba[4]) const;
 
     uint8_t* px;
@@ -42,6 +53,9 @@ private:
     uint16_t* cover = nullptr;
     Cover coverMode = Cover::off;
     uint16_t coverDepth = 0;
+    bool tracking = false;
+    int tilesAcross = 0;
+    std::vector<uint8_t> dirty;  // a byte a tile, row after row of tiles
 };
 
 }  // namespace tf

@@ -119,7 +119,9 @@ void BuildWinWindow(World& world, SceneObject& layer, BattleLogic& battle, MainM
     battle.rewardCrystalObject_win->SetActive(false);
 
     SceneObject& buttons = ResultButtons(world, panel);
-    ResultButton(Ui::PrimaryButton(world, buttons, "Take", kResultButton, "Take", [b = &battle] { b->TakeReward(); }));
+    // The back key takes the reward, or leaves a lost round for the menu, or resumes a paused one.
+    Ui::BackButton(
+        ResultButton(Ui::PrimaryButton(world, buttons, "Take", kResultButton, "Take", [b = &battle] { b->TakeReward(); })));
     battle.nextRound = &ResultButton(Ui::PrimaryButton(world, buttons, "NextRound", kResultButton, "Next",
                                                        [b = &battle] { b->TakeRewardAndNextRound(); }));
     battle.rewardButtonAd_1 =
@@ -135,7 +137,8 @@ void BuildLoseWindow(World& world, SceneObject& layer, BattleLogic& battle, Main
     Ui::Portrait(amounts, {{0.5f, 0.5f}, {0, 90}, {460, 58}});
     battle.rewardGold_lose = &AmountPlate(Ui::Amount(world, amounts, "GoldReward", kAmount, Ui::Reward::gold, "0", kGold));
     SceneObject& buttons = ResultButtons(world, panel);
-    ResultButton(Ui::SecondaryButton(world, buttons, "Menu", kResultButton, "Menu", [b = &battle] { b->CloseReward(); }));
+    Ui::BackButton(
+        ResultButton(Ui::SecondaryButton(world, buttons, "Menu", kResultButton, "Menu", [b = &battle] { b->CloseReward(); })));
     battle.repeatRound = &ResultButton(Ui::PrimaryButton(world, buttons, "RepeatRound", kResultButton, "Repeat",
                                                          [b = &battle] { b->TakeRewardAndRepeat(); }));
     battle.rewardButtonAd_2 =
@@ -149,8 +152,8 @@ void BuildSettingsWindow(World& world, SceneObject& layer, BattleLogic& battle) 
     SceneObject& panel = Ui::PanelOf(window);
     // The window's title is the round's name.
     battle.roundInSettings = Ui::TitleOf(window);
-    Ui::PrimaryButton(world, panel, "Continue", {{0.5f, 0.5f}, {0, 44}, {300, 64}}, "Continue",
-                      [b = &battle] { b->CloseSettings(); });
+    Ui::BackButton(Ui::PrimaryButton(world, panel, "Continue", {{0.5f, 0.5f}, {0, 44}, {300, 64}}, "Continue",
+                                     [b = &battle] { b->CloseSettings(); }));
     Ui::SecondaryButton(world, panel, "Restart", {{0.5f, 0.5f}, {0, -34}, {300, 64}}, "Restart",
                         [b = &battle] { b->Restart(); });
     Ui::SecondaryButton(world, panel, "MainMenu", {{0.5f, 0.5f}, {0, -112}, {300, 64}}, "Main menu",
@@ -186,8 +189,9 @@ void BuildBattleInterface(World& world, BattleLogic& battle, MainMenu& menu) {
     Ui::CaptionOf(*battle.startBattleBtn)->fontSize = 34;
     Ui::SecondaryButton(world, canvas, "DoubleSpeed", {{0.f, 0.f}, {90, 56}, {140, 72}}, "x1",
                         [b = &battle] { b->DoubleSpeedRound(); });
-    battle.settingsRound = &Ui::SecondaryButton(world, canvas, "Settings", {{1.f, 0.f}, {-90, 56}, {140, 72}}, "Pause",
-                                                [b = &battle] { b->OpenSettings(); });
+    // During a round the back key pauses it.
+    battle.settingsRound = &Ui::BackButton(Ui::SecondaryButton(world, canvas, "Settings", {{1.f, 0.f}, {-90, 56},
+                                                                {140, 72}}, "Pause", [b = &battle] { b->OpenSettings(); }));
     canvas.SetActive(false);
 
     SceneObject& windows = Ui::ScreenCanvas(world, "BattleWindows", 20);

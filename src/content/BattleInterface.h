@@ -14,5 +14,7 @@ void BuildBattleInterface(World& world, BattleLogic& battle, MainMenu& menu);
 // itself, the mode buttons, the prison counters, the currency labels, the loading and
 // privacy windows, music and sounds.
 void BuildMenuShell(World& world, MainMenu& menu);
+// Once every part has built its entry button: the entries gathered into the home screen's rows.
+void ArrangeHomeScreen(MainMenu& menu);
 
 }  // namespace tf

@@ -172,6 +172,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildInventoryWindow(world, menu.canvas->GetChild(0).object(), menu);
     ApplyChestContent(content.roster, menu, scene.messages);
     BuildModeWindows(world, menu.canvas->GetChild(0).object(), menu);
+    ArrangeHomeScreen(menu);
     BuildBattleInterface(world, battle, menu);
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);

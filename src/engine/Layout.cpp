@@ -207,9 +207,24 @@ void UiPointer::Unfocus(bool endEdit) {
     if (field->onDeselect) field->onDeselect(field->text);
 }
 
+void UiPointer::PressBack(const DisplayList& shown) {
+    for (auto it = shown.hitTargets.rbegin(); it != shown.hitTargets.rend(); ++it) {
+        SceneObject* o = it->object.Get();
+        Button* b = o ? o->GetComponent<Button>() : nullptr;
+        if (!b || !b->pressedByBack || !b->enabled || !b->interactable || !o->activeInHierarchy()) continue;
+        const HitTarget* top = TargetAt(shown, {it->center.x, shown.height - it->center.y});
+        const SceneObject* hit = top ? top->object.Get() : nullptr;
+        while (hit && hit != o) hit = hit->parent();
+        if (!hit) continue;  // covered
+        b->Click();
+        return;
+    }
+}
+
 void UiPointer::Route(World& world, const DisplayList& shown) {
     const Input& in = world.input;
     pressOnWidget = false;
+    if (in.BackPressed()) PressBack(shown);
     if (in.GetMouseButtonDown()) {
         SceneObject* hit = HitTest(shown, in.pressPosition());
         pressed = hit;

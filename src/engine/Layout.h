@@ -70,6 +70,10 @@ public:
     void TypeText(std::string_view utf8);
     void Backspace();
     void Submit();  // ends editing: onEndEdit, then onDeselect
+    // The back key presses the back button of what lies on top: the last drawn, shown,
+    // interactable button marked `pressedByBack` that nothing covers (a window's dimming
+    // covers everything under it). Route does it when the back key is down this frame.
+    void PressBack(const DisplayList& shown);
     // The press of this frame landed on a widget (so world code may want to ignore it).
     bool PressOnWidget() const { return pressOnWidget; }
 

@@ -137,6 +137,8 @@ struct Slider : ComponentOf<Slider> {
 struct Button : ComponentOf<Button> {
     Button() { wantsStart = false; }
     bool interactable = true;
+    // The back key presses it while it is the topmost shown back button (UiPointer).
+    bool pressedByBack = false;
     std::function<void()> onClick;
     void Click() {
         if (interactable && onClick) onClick();

@@ -6,6 +6,8 @@
 
 #include "battle/BattleLogic.h"
 #include "content/BattleScene.h"
+#include "engine/DisplayListBuilder.h"
+#include "engine/Layout.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
 #include "menu/LanguageWindow.h"
@@ -164,6 +166,54 @@ TEST_F(MenuShell, AClosingWindowSlidesOutForItsTimeAndAReopenedOneStaysOpen) {
     Seconds(1);
     EXPECT_TRUE(w->activeSelf());
     EXPECT_FLOAT_EQ(w->GetChild(0)->transform.localPosition.y, 0);
+}
+
+TEST_F(MenuShell, TheBackKeyClosesTheWindowOnTopAndPausesARound) {
+    PlayedProfile();
+    Write(prefs(), SaveKeys::CountSquad, 1);
+    prefs().SetString("0_HeroName", "Avenger");
+    Start();
+    Frames(2);
+    DisplayList shown;
+    UiPointer ui;
+    auto back = [&] {
+        BuildDisplayList(*world, shown);
+        world->input.BackKey();
+        ui.Route(*world, shown);
+        Frames(1);
+        Seconds(1);
+    };
+    SceneObject* setting = settings().windowSetting;
+    SceneObject* lang = language().windowLanguage;
+    settings().OpenSetting();
+    language().OpenLanguage();
+    Seconds(1);
+    back();  // the language window lies on top
+    EXPECT_FALSE(lang->activeSelf());
+    EXPECT_TRUE(setting->activeSelf());
+    back();
+    EXPECT_FALSE(setting->activeSelf());
+    menu->isBot = true;
+    back();  // nothing open: the automatic play ends, nothing else happens
+    EXPECT_FALSE(menu->isBot);
+    EXPECT_TRUE(menu->windowHome->activeInHierarchy());
+
+    menu->OpenPrivacy();  // to be accepted, not put away
+    Seconds(1);
+    back();
+    EXPECT_TRUE(menu->windowPrivacy->activeSelf());
+    menu->windowPrivacy->SetActive(false);
+
+    BattleLogic& battle = *scene.battle;
+    battle.SetupLevel();
+    Seconds(2);
+    battle.StartBattle();
+    Frames(2);
+    back();  // pauses the round
+    EXPECT_TRUE(battle.windowSettings->activeSelf());
+    back();  // and goes on with it
+    EXPECT_FALSE(battle.windowSettings->activeSelf());
+    EXPECT_EQ(world->time.timeScale(), 1.f);
 }
 
 TEST_F(MenuShell, ASoundAtVolumeZeroStillPlaysAndGoesBackAfterItsClip) {

@@ -9,13 +9,15 @@ namespace {
 SceneObject& TextWindow(World& world, SceneObject& layer, const char* name, const char* titleKey, const char* textKey,
                         MainMenu& menu, void (MainMenu::*close)()) {
     Services* s = menu.services;
-    SceneObject& w = Ui::Window(world, layer, name, {760, 560}, "");
+    // At most 520 units high for a phone held sideways; upright it grows for the longer lines.
+    SceneObject& w = Ui::Window(world, layer, name, {760, 520}, "", {520, 860});
     if (Label* title = Ui::TitleOf(w)) Ui::Translated(*title, titleKey, s);
     SceneObject& panel = Ui::PanelOf(w);
-    Label& text = Ui::Text(world, panel, "Text", {{0.5f, 1.f}, {0, -250}, {680, 330}}, "", 20);
+    Label& text = Ui::Text(world, panel, "Text", {{0.5f, 1.f}, {0, -220}, {680, 280}}, "", 20);
+    Ui::Portrait(text.gameObject(), {{0.5f, 1.f}, {0, -250}, {470, 340}});
     text.align = TextAlign::left;
     Ui::Translated(text, textKey, s);
-    Ui::TranslatedButton(world, panel, "Close", {{0.5f, 0.f}, {0, 56}, {220, 64}}, "Close", "Localization.close",
+    Ui::TranslatedButton(world, panel, "Close", {{0.5f, 0.f}, {0, 52}, {220, 64}}, "Close", "Localization.close",
                          [m = &menu, close] { (m->*close)(); }, s, Ui::ButtonKind::secondary);
     return w;
 }
@@ -24,12 +26,16 @@ SceneObject& TextWindow(World& world, SceneObject& layer, const char* name, cons
 
 void BuildFirstStartWindows(World& world, SceneObject& layer, MainMenu& menu) {
     Services* s = menu.services;
-    SceneObject& privacy = Ui::Window(world, layer, "WindowPrivacy", {760, 480}, "");
+    SceneObject& privacy = Ui::Window(world, layer, "WindowPrivacy", {760, 480}, "", {520, 700});
     if (Label* title = Ui::TitleOf(privacy)) Ui::Translated(*title, "Localization.privacy", s);
     SceneObject& panel = Ui::PanelOf(privacy);
-    Ui::Translated(Ui::Text(world, panel, "Notice", {{0.5f, 1.f}, {0, -170}, {680, 160}}, "", 22),
-                   "Localization.privacy_notice", s);
+    Label& notice = Ui::Text(world, panel, "Notice", {{0.5f, 1.f}, {0, -170}, {680, 160}}, "", 22);
+    Ui::Portrait(notice.gameObject(), {{0.5f, 1.f}, {0, -210}, {470, 260}});
+    Ui::Translated(notice, "Localization.privacy_notice", s);
+    // Upright, the two reads stand one above the other.
     SceneObject& reads = Ui::Row(world, panel, "Reads", {{0.5f, 0.f}, {0, 150}, {700, 64}});
+    Ui::Portrait(reads, {{0.5f, 0.f}, {0, 210}, {300, 148}});
+    reads.GetComponent<RowLayout>()->columnInPortrait = true;
     Ui::TranslatedButton(world, reads, "BtnPrivacyRead", {{0.5f, 0.5f}, {0, 0}, {300, 64}}, "Privacy policy",
                          "Localization.privacy_policy", [m = &menu] { m->OpenPrivacyRead(); }, s,
                          Ui::ButtonKind::secondary);
@@ -42,7 +48,10 @@ void BuildFirstStartWindows(World& world, SceneObject& layer, MainMenu& menu) {
     SceneObject& read = TextWindow(world, layer, "WindowPrivacyRead", "Localization.privacy_policy",
                                    "Localization.privacy_text", menu, &MainMenu::ClosePrivacyRead);
     // The four sections of our privacy page: the store, statistics, videos, the engine.
-    SceneObject& links = Ui::Row(world, Ui::PanelOf(read), "Links", {{0.5f, 0.f}, {0, 140}, {720, 56}}, 12);
+    // Upright, the four links stand in a column.
+    SceneObject& links = Ui::Row(world, Ui::PanelOf(read), "Links", {{0.5f, 0.f}, {0, 128}, {720, 64}}, 12);
+    Ui::Portrait(links, {{0.5f, 0.f}, {0, 266}, {240, 292}});
+    links.GetComponent<RowLayout>()->columnInPortrait = true;
     struct Link {
         const char* name;
         const char* english;
@@ -53,7 +62,7 @@ void BuildFirstStartWindows(World& world, SceneObject& layer, MainMenu& menu) {
                {"LinkAds", "Videos", "Localization.link_ads", &MainMenu::OpenPrivacyAds},
                {"LinkEngine", "Engine", "Localization.link_engine", &MainMenu::OpenPrivacyEngine}};
     for (const Link& l : all)
-        Ui::TranslatedButton(world, links, l.name, {{0.5f, 0.5f}, {0, 0}, {160, 56}}, l.english, l.key,
+        Ui::TranslatedButton(world, links, l.name, {{0.5f, 0.5f}, {0, 0}, {160, 64}}, l.english, l.key,
                              [m = &menu, open = l.open] { (m->*open)(); }, s, Ui::ButtonKind::secondary);
     menu.windowPrivacyRead = &read;
     menu.windowTermsRead = &TextWindow(world, layer, "WindowTermsRead", "Localization.terms",

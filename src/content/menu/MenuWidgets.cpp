@@ -23,8 +23,8 @@ SceneObject& TranslatedButton(World& world, SceneObject& parent, std::string nam
 }
 
 SceneObject& PlainWindow(World& world, SceneObject& parent, std::string name, Vec2 panelSize,
-                         const std::string& titleKey, Services* services, float dim) {
-    SceneObject& w = Window(world, parent, std::move(name), panelSize, "");
+                         const std::string& titleKey, Services* services, float dim, Vec2 portraitSize) {
+    SceneObject& w = Window(world, parent, std::move(name), panelSize, "", portraitSize);
     if (Picture* p = w.GetComponent<Picture>()) p->color = Color::Black(dim);
     if (Label* title = TitleOf(w)) Translated(*title, titleKey, services);
     return w;

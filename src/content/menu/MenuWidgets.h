@@ -19,7 +19,7 @@ SceneObject& TranslatedButton(World& world, SceneObject& parent, std::string nam
                               Services* services, ButtonKind kind = ButtonKind::primary);
 // A plainly shown window (no slide): the dimming is set once, at OpenWindowColor.
 SceneObject& PlainWindow(World& world, SceneObject& parent, std::string name, Vec2 panelSize,
-                         const std::string& titleKey, Services* services, float dim);
+                         const std::string& titleKey, Services* services, float dim, Vec2 portraitSize = {});
 
 }  // namespace Ui
 

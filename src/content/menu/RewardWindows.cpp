@@ -21,10 +21,10 @@ void DayTile(World& world, SceneObject& row, DailyReward& part, int day, Ui::Rew
              Label** amountLabel) {
     const float x = (day - 3) * 136.f;
     SceneObject& tile = Ui::Node(world, row, "Day_" + std::to_string(day + 1), {{0.5f, 0.5f}, {x, 0}, {124, 190}});
-    // Portrait: four days above, three below.
+    // Portrait: four days above, three below, within a phone's 540 units.
     const int col = day < 4 ? day : day - 4;
-    const float px = day < 4 ? (col - 1.5f) * 150.f : (col - 1.f) * 150.f;
-    Ui::Portrait(tile, {{0.5f, 0.5f}, {px, day < 4 ? 110.f : -110.f}, {136, 196}});
+    const float px = day < 4 ? (col - 1.5f) * 126.f : (col - 1.f) * 126.f;
+    Ui::Portrait(tile, {{0.5f, 0.5f}, {px, day < 4 ? 110.f : -110.f}, {124, 196}});
 
     part.daily_back.push_back(
         &Ui::Image(world, tile, "Taken", {{0.5f, 0.5f}, {0, 0}, {124, 190}}, {0.1f, 0.09f, 0.13f, 1}).gameObject());
@@ -48,12 +48,12 @@ void Daily(World& world, SceneObject& layer, MainMenu& menu, DailyReward& part) 
     // Shown plainly; its title is written by the rules (day of seven), so it carries no translation.
     SceneObject& w = Ui::Window(world, layer, "WindowDaily", {1000, 470}, "Daily Login Rewards");
     if (Picture* dim = w.GetComponent<Picture>()) dim->color = Color::Black(menu.OpenWindowColor);
-    Ui::Portrait(Ui::PanelOf(w), {{0.5f, 0.5f}, {0, 0}, {680, 760}});
+    Ui::Portrait(Ui::PanelOf(w), {{0.5f, 0.5f}, {0, 0}, {520, 760}});
     part.windowDaily = &w;
     part.daily_text = Ui::TitleOf(w);
     SceneObject& panel = Ui::PanelOf(w);
     SceneObject& row = Ui::Node(world, panel, "Days", {{0.5f, 0.5f}, {0, 10}, {960, 200}});
-    Ui::Portrait(row, {{0.5f, 0.5f}, {0, 30}, {640, 440}});
+    Ui::Portrait(row, {{0.5f, 0.5f}, {0, 30}, {500, 440}});
     DayTile(world, row, part, 0, Ui::Reward::gold, "0", &part.dailyGold_1);
     DayTile(world, row, part, 1, Ui::Reward::spinToken, "3", nullptr);
     DayTile(world, row, part, 2, Ui::Reward::crystal, "5", nullptr);
@@ -67,12 +67,12 @@ void Daily(World& world, SceneObject& layer, MainMenu& menu, DailyReward& part) 
 
 void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
     Services* s = menu.services;
-    SceneObject& w = Ui::PlainWindow(world, layer, "WindowRoulet", {760, 600}, "Localization.roulette", s,
-                                     menu.OpenWindowColor);
-    Ui::Portrait(Ui::PanelOf(w), {{0.5f, 0.5f}, {0, 0}, {680, 820}});
+    // Low enough for a phone held sideways, narrow enough for one held upright.
+    SceneObject& w = Ui::PlainWindow(world, layer, "WindowRoulet", {760, 520}, "Localization.roulette", s,
+                                     menu.OpenWindowColor, {520, 820});
     part.windowRoulet = &w;
     SceneObject& panel = Ui::PanelOf(w);
-    SceneObject& stage = Ui::Node(world, panel, "Stage", {{0.5f, 0.5f}, {-120, -10}, {400, 400}});
+    SceneObject& stage = Ui::Node(world, panel, "Stage", {{0.5f, 0.5f}, {-120, -34}, {400, 400}});
     Ui::Portrait(stage, {{0.5f, 0.5f}, {0, 60}, {400, 400}});
 
     // The wheel: eight sectors, the prize markers on it at whole-degree angles 45° apart,
@@ -118,8 +118,8 @@ void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
     Ui::Image(world, arrow, "Pointer", {{0.5f, 0.5f}, {0, 80}, {36, 36}}, Ui::Look::gold, ShapeSprite::circle);
     part.rouletArrow = &arrow.transform;
 
-    SceneObject& side = Ui::Node(world, panel, "Controls", {{0.5f, 0.5f}, {230, -10}, {260, 300}});
-    Ui::Portrait(side, {{0.5f, 0.f}, {0, 150}, {600, 200}});
+    SceneObject& side = Ui::Node(world, panel, "Controls", {{0.5f, 0.5f}, {230, -30}, {260, 300}});
+    Ui::Portrait(side, {{0.5f, 0.f}, {0, 150}, {480, 200}});
     Ui::Amount(world, side, "Tokens", {{0.5f, 0.5f}, {0, 80}, {200, 58}}, Ui::Reward::spinToken, "");
     Ui::TranslatedButton(world, side, "BtnSpin", {{0.5f, 0.5f}, {0, 0}, {220, 72}}, "Spin", "Localization.spin",
                          [p = &part] { p->StartRoulet(); }, s);
@@ -129,7 +129,7 @@ void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
 
 void Pig(World& world, SceneObject& layer, SceneObject& home, MainMenu& menu, PiggyBank& part) {
     Services* s = menu.services;
-    SceneObject& w = Ui::Window(world, layer, "WindowPig", {620, 440}, "Piggy bank", {620, 520});
+    SceneObject& w = Ui::Window(world, layer, "WindowPig", {620, 440}, "Piggy bank", {520, 520});
     if (Label* title = Ui::TitleOf(w)) Ui::Translated(*title, "Localization.piggy", s);
     part.windowPig = &w;
     SceneObject& panel = Ui::PanelOf(w);
@@ -137,14 +137,18 @@ void Pig(World& world, SceneObject& layer, SceneObject& home, MainMenu& menu, Pi
     part.pigResultTxt = &Ui::Amount(world, panel, "Result", {{0.5f, 0.5f}, {0, 10}, {260, 58}}, Ui::Reward::gold, "0",
                                     Ui::Look::gold);
     SceneObject& bar = Ui::Node(world, panel, "Bar", {{0.5f, 0.5f}, {0, -50}, {520, 26}});
-    Ui::Image(world, bar, "Track", {{0.5f, 0.5f}, {0, 0}, {520, 26}}, {0.08f, 0.07f, 0.1f, 1});
-    Picture& fill = Ui::Image(world, bar, "Fill", {{0.5f, 0.5f}, {0, 0}, {512, 18}}, Ui::Look::gold);
+    Ui::Portrait(bar, {{0.5f, 0.5f}, {0, -50}, {440, 26}});
+    Ui::Stretch(Ui::Image(world, bar, "Track", {{0.5f, 0.5f}, {0, 0}, {0, 0}}, {0.08f, 0.07f, 0.1f, 1}), true, true);
+    Picture& fill = Ui::Stretch(Ui::Image(world, bar, "Fill", {{0.5f, 0.5f}, {0, 0}, {-8, -8}}, Ui::Look::gold), true, true);
     fill.fill = FillMethod::horizontal;
     fill.fillAmount = 0;
     part.pigResultSlider = &fill;
     part.pigMaxRewardTxt = &Ui::Text(world, panel, "Max", {{0.5f, 0.5f}, {0, -86}, {540, 32}},
                                      "Offline Max Reward : 0", 22, Ui::Look::textDim);
+    Ui::Portrait(part.pigMaxRewardTxt->gameObject(), {{0.5f, 0.5f}, {0, -86}, {460, 32}});
+    part.pigMaxRewardTxt->shrinkToFit = true;
     SceneObject& buttons = Ui::Row(world, panel, "Buttons", {{0.5f, 0.f}, {0, 60}, {580, 64}});
+    Ui::Portrait(buttons, {{0.5f, 0.f}, {0, 60}, {480, 64}});
     Ui::TranslatedButton(world, buttons, "BtnTake", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Take", "Localization.take",
                          [p = &part] { p->TakeFromPig(); }, s);
     Ui::TranslatedButton(world, buttons, "BtnClose", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "Close", "Localization.close",

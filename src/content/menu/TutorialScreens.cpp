@@ -9,65 +9,124 @@ namespace {
 
 enum class Point { down, up, left, right };
 
+constexpr Vec2 kWide{520, 120};     // the card on a screen wider than high
+constexpr Vec2 kUpright{500, 130};  // and on one held upright
+constexpr float kArrowGap = 44;     // card edge to the arrow's middle
+constexpr float kArrowHalf = 28;
+
+// Where a card lies on one screen shape and where its arrow points from it.
+struct Spot {
+    Vec2 anchor;
+    Vec2 offset;
+    Point arrow;
+    float along;  // the arrow's offset along the card's side
+};
+
+// A card standing over a control (the arrow's tip just above its top edge at `topY`), or
+// under it; x is the card's, `targetX` the control's, all from the same anchor.
+constexpr Spot Above(Vec2 anchor, float targetX, float topY, float x, Vec2 card) {
+    return {anchor, {x, topY + 4 + kArrowHalf + kArrowGap + card.y * 0.5f}, Point::down, targetX - x};
+}
+constexpr Spot Below(Vec2 anchor, float targetX, float bottomY, float x, Vec2 card) {
+    return {anchor, {x, bottomY - 4 - kArrowHalf - kArrowGap - card.y * 0.5f}, Point::up, targetX - x};
+}
+
+constexpr Vec2 kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0.f}, kTop{0.5f, 1.f};
+
+// The home screen's controls (content/MenuShell.cpp) and the battle's start button, as the
+// cards point at them: canvas units from the control's anchor.
+constexpr Spot kCampaignWide = Below(kMiddle, 0, 75, 0, kWide);
+constexpr Spot kCampaignUpright = Below(kMiddle, 0, 268, 0, kUpright);
+constexpr Spot kHeroesWide = Above(kBottom, -483, 84, -320, kWide);
+constexpr Spot kHeroesUpright = Above(kBottom, -130, 228, 0, kUpright);
+constexpr Spot kItemsWide = Above(kBottom, -297, 84, -300, kWide);
+constexpr Spot kItemsUpright = Above(kBottom, 130, 228, 0, kUpright);
+constexpr Spot kChestsWide = Above(kBottom, 4, 84, 0, kWide);
+constexpr Spot kChestsUpright = Above(kBottom, -128, 128, 0, kUpright);
+constexpr Spot kRouletteWide = Above(kMiddle, 330, -30, 320, kWide);
+constexpr Spot kRouletteUpright = Above(kMiddle, 0, 24, 0, kUpright);
+// The chest shop's Free chest, at (130, -90) from the middle: the card over the shop.
+constexpr Spot kFreeChestWide = Above(kMiddle, 130, -58, 0, kWide);
+constexpr Spot kStartWide = Above(kBottom, -190, 101, -190, kWide);
+constexpr Spot kStartUpright = Above(kBottom, 0, 205, 0, kUpright);
+// Inside a window the card stands at the top of the screen, over the window's title, its
+// arrow down toward the part of the panel the moment is about.
+constexpr Spot kWindowUpright{kTop, {0, -110}, Point::down, 0};
+constexpr Spot Window(float x, float along) { return {kTop, {x, -76}, Point::down, along}; }
+
 // One tutorial screen: a card with a line of what to do, and an arrow at the control the
-// moment is about. Places are canvas units from the middle of a 1280x720 screen.
+// moment is about.
 struct TutorScreen {
     const char* english;
-    Vec2 card;
-    Point arrow;
-    float arrowAlong;  // the arrow's offset along the card's side
+    Spot wide;
+    Spot upright;
 };
 
-// Indexed by screen number. The controls: Campaign at (0, 110), the mode buttons beside
-// it, the feature buttons along the bottom, a battle's start button at the bottom middle,
-// the result windows' buttons under their middle, the chest shop's Free chest at (130, -90).
+// Indexed by screen number.
 const TutorScreen kScreens[30] = {
-    /* 0 */ {"Welcome! Tap Campaign to fight your first battle.", {0, 270}, Point::down, 0},
-    /* 1 */ {"Victory! Take your reward.", {0, 280}, Point::down, 0},
-    /* 2 */ {"A new hero joined you! Open Heroes to meet your team.", {-300, -140}, Point::down, 0},
-    /* 3 */ {"This is your collection. Tap the Human filter to find your new hero.", {0, -200}, Point::up, -200},
-    /* 4 */ {"Add the hero to your squad.", {260, -200}, Point::down, 120},
-    /* 5 */ {"Tap the hero in your squad to open their card.", {-260, 200}, Point::down, -120},
-    /* 6 */ {"This is the hero's card. Level the hero up with gold.", {0, 250}, Point::down, 160},
-    /* 7 */ {"Stronger already! Close the card and the heroes window.", {0, 250}, Point::up, 300},
-    /* 8 */ {"Now tap Campaign for the next battle.", {0, 270}, Point::down, 0},
-    /* 9 */ {"Another victory! Take your reward.", {0, 280}, Point::down, 0},
-    /* 10 */ {"You won an item! Open the Inventory.", {-100, -140}, Point::down, 0},
-    /* 11 */ {"Your items are kept here. Tap an item to look at it.", {0, 250}, Point::down, -200},
-    /* 12 */ {"Equip the item on a hero of your squad.", {0, 250}, Point::down, 200},
-    /* 13 */ {"Levelled up! Higher levels mean higher stats.", {0, 250}, Point::down, 200},
-    /* 14 */ {"Equipped! Now level the item up.", {0, 250}, Point::down, 200},
-    /* 15 */ {"Well equipped. On to the next battle: tap Campaign.", {0, 270}, Point::down, 0},
-    /* 16 */ {"Open the Inventory again: the forge is waiting.", {-100, -140}, Point::down, 0},
-    /* 17 */ {"Choose an item to raise its rarity.", {0, 250}, Point::down, -200},
-    /* 18 */ {"Open the forge for the chosen item.", {0, 250}, Point::down, 200},
-    /* 19 */ {"Pay crystals to raise the chance, then forge.", {0, 260}, Point::down, 0},
-    /* 20 */ {"Success! A rarer item gives bigger bonuses.", {0, 260}, Point::down, 0},
-    /* 21 */ {"Close the forge and the inventory when you are done.", {0, 260}, Point::up, 300},
-    /* 22 */ {"Ready for more: tap Campaign.", {0, 270}, Point::down, 0},
-    /* 23 */ {"Chests hold new heroes. Open the chests.", {100, -140}, Point::down, 0},
-    /* 24 */ {"Your first chest is free: tap Free chest!", {0, -285}, Point::up, 130},
-    /* 25 */ {"New heroes for your collection! Close the chest shop.", {0, 262}, Point::down, 0},
-    /* 26 */ {"Tap Campaign to keep going.", {0, 270}, Point::down, 0},
-    /* 27 */ {"The roulette is open! Tap Roulette to spin for prizes.", {330, 120}, Point::down, 0},
-    /* 28 */ {"Tap Spin: every prize goes straight to you.", {0, 260}, Point::down, 0},
-    /* 29 */ {"Drag your hero onto a cell, then tap Start to fight.", {0, -120}, Point::down, 0},
+    /* 0 */ {"Welcome! Tap Campaign to fight your first battle.", kCampaignWide, kCampaignUpright},
+    /* 1 */ {"Victory! Take your reward.", Window(0, 0), kWindowUpright},
+    /* 2 */ {"A new hero joined you! Open Heroes to meet your team.", kHeroesWide, kHeroesUpright},
+    /* 3 */ {"This is your collection. Tap the Human filter to find your new hero.", Window(0, -200), kWindowUpright},
+    /* 4 */ {"Add the hero to your squad.", Window(260, 120), kWindowUpright},
+    /* 5 */ {"Tap the hero in your squad to open their card.", Window(-260, -120), kWindowUpright},
+    /* 6 */ {"This is the hero's card. Level the hero up with gold.", Window(0, 160), kWindowUpright},
+    /* 7 */ {"Stronger already! Close the card and the heroes window.", Window(0, 200), kWindowUpright},
+    /* 8 */ {"Now tap Campaign for the next battle.", kCampaignWide, kCampaignUpright},
+    /* 9 */ {"Another victory! Take your reward.", Window(0, 0), kWindowUpright},
+    /* 10 */ {"You won an item! Open the Inventory.", kItemsWide, kItemsUpright},
+    /* 11 */ {"Your items are kept here. Tap an item to look at it.", Window(0, -200), kWindowUpright},
+    /* 12 */ {"Equip the item on a hero of your squad.", Window(0, 200), kWindowUpright},
+    /* 13 */ {"Levelled up! Higher levels mean higher stats.", Window(0, 200), kWindowUpright},
+    /* 14 */ {"Equipped! Now level the item up.", Window(0, 200), kWindowUpright},
+    /* 15 */ {"Well equipped. On to the next battle: tap Campaign.", kCampaignWide, kCampaignUpright},
+    /* 16 */ {"Open the Inventory again: the forge is waiting.", kItemsWide, kItemsUpright},
+    /* 17 */ {"Choose an item to raise its rarity.", Window(0, -200), kWindowUpright},
+    /* 18 */ {"Open the forge for the chosen item.", Window(0, 200), kWindowUpright},
+    /* 19 */ {"Pay crystals to raise the chance, then forge.", Window(0, 0), kWindowUpright},
+    /* 20 */ {"Success! A rarer item gives bigger bonuses.", Window(0, 0), kWindowUpright},
+    /* 21 */ {"Close the forge and the inventory when you are done.", Window(0, 200), kWindowUpright},
+    /* 22 */ {"Ready for more: tap Campaign.", kCampaignWide, kCampaignUpright},
+    /* 23 */ {"Chests hold new heroes. Open the chests.", kChestsWide, kChestsUpright},
+    /* 24 */ {"Your first chest is free: tap Free chest!", kFreeChestWide, kWindowUpright},
+    /* 25 */ {"New heroes for your collection! Close the chest shop.", Window(0, 0), kWindowUpright},
+    /* 26 */ {"Tap Campaign to keep going.", kCampaignWide, kCampaignUpright},
+    /* 27 */ {"The roulette is open! Tap Roulette to spin for prizes.", kRouletteWide, kRouletteUpright},
+    /* 28 */ {"Tap Spin: every prize goes straight to you.", Window(0, 0), kWindowUpright},
+    /* 29 */ {"Drag your hero onto a cell, then tap Start to fight.", kStartWide, kStartUpright},
 };
 
-constexpr Vec2 kCard{520, 120};
-
-void Arrow(World& world, SceneObject& card, Point at, float along) {
-    const float d = 44;
-    Vec2 offset;
-    float turn = 0;  // the triangle points up unturned
-    switch (at) {
-        case Point::down: offset = {along, -kCard.y * 0.5f - d}; turn = 180; break;
-        case Point::up: offset = {along, kCard.y * 0.5f + d}; break;
-        case Point::left: offset = {-kCard.x * 0.5f - d, along}; turn = 90; break;
-        case Point::right: offset = {kCard.x * 0.5f + d, along}; turn = -90; break;
+Ui::Place ArrowPlace(const Spot& spot, Vec2 card) {
+    switch (spot.arrow) {
+        case Point::down: return {{0.5f, 0.5f}, {spot.along, -card.y * 0.5f - kArrowGap}, {56, 56}};
+        case Point::up: return {{0.5f, 0.5f}, {spot.along, card.y * 0.5f + kArrowGap}, {56, 56}};
+        case Point::left: return {{0.5f, 0.5f}, {-card.x * 0.5f - kArrowGap, spot.along}, {56, 56}};
+        case Point::right: return {{0.5f, 0.5f}, {card.x * 0.5f + kArrowGap, spot.along}, {56, 56}};
     }
-    Picture& p = Ui::Image(world, card, "Arrow", {{0.5f, 0.5f}, offset, {56, 56}}, Ui::Look::gold, ShapeSprite::triangle);
-    p.gameObject().transform.localEulerAngles.z = turn;
+    return {};
+}
+
+// The triangle points up unturned.
+float Turn(Point at) {
+    switch (at) {
+        case Point::down: return 180;
+        case Point::up: return 0;
+        case Point::left: return 90;
+        case Point::right: return -90;
+    }
+    return 0;
+}
+
+// One arrow for each shape of screen; on the other shape it has no size and draws nothing.
+void Arrows(World& world, SceneObject& card, const TutorScreen& screen) {
+    const Ui::Place wide = ArrowPlace(screen.wide, kWide), upright = ArrowPlace(screen.upright, kUpright);
+    Picture& a = Ui::Image(world, card, "Arrow", wide, Ui::Look::gold, ShapeSprite::triangle);
+    Ui::Portrait(a.gameObject(), {upright.anchor, upright.offset, {0, 0}});
+    a.gameObject().transform.localEulerAngles.z = Turn(screen.wide.arrow);
+    Picture& b = Ui::Image(world, card, "ArrowUpright", {wide.anchor, wide.offset, {0, 0}}, Ui::Look::gold,
+                           ShapeSprite::triangle);
+    Ui::Portrait(b.gameObject(), upright);
+    b.gameObject().transform.localEulerAngles.z = Turn(screen.upright.arrow);
 }
 
 }  // namespace
@@ -78,22 +137,25 @@ void BuildTutorialScreens(World& world, SceneObject& layer, MainMenu& menu) {
     for (int i = 0; i < 30; ++i) {
         const TutorScreen& screen = kScreens[i];
         // The screen is the card: its picture fades in, its children grow in.
-        SceneObject& card = Ui::Node(world, layer, "Tutor" + std::to_string(i), {{0.5f, 0.5f}, screen.card, kCard});
+        SceneObject& card =
+            Ui::Node(world, layer, "Tutor" + std::to_string(i), {screen.wide.anchor, screen.wide.offset, kWide});
+        Ui::Portrait(card, {screen.upright.anchor, screen.upright.offset, kUpright});
         auto& face = card.AddComponent<Picture>();
         face.color = Color::White();
         face.cornerRadius = 18;
-        Label& text = Ui::Text(world, card, "Text", {{0.5f, 0.5f}, {-40, 0}, {kCard.x - 130, kCard.y - 20}}, "", 22,
+        Label& text = Ui::Text(world, card, "Text", {{0.5f, 0.5f}, {-40, 0}, {kWide.x - 130, kWide.y - 20}}, "", 22,
                                {0.13f, 0.1f, 0.16f, 1});
+        Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {-40, 0}, {kUpright.x - 130, kUpright.y - 20}});
         text.shrinkToFit = true;
         Ui::Translated(text, "Localization.tutor_" + std::to_string(i), s);
-        Arrow(world, card, screen.arrow, screen.arrowAlong);
+        Arrows(world, card, screen);
         // TutorScreen 20 leads on to 21; every other card can be put away.
         if (i == 20)
-            Ui::TranslatedButton(world, card, "Next", {{1.f, 0.5f}, {-62, 0}, {100, 56}}, "Next", "Localization.next",
+            Ui::TranslatedButton(world, card, "Next", {{1.f, 0.5f}, {-62, 0}, {100, 64}}, "Next", "Localization.next",
                                  [m = &menu] { m->OpenTutors(21); }, s);
         else
-            Ui::TranslatedButton(world, card, "Ok", {{1.f, 0.5f}, {-62, 0}, {100, 56}}, "OK", "Localization.ok",
-                                 [m = &menu] { m->CloseTutors(); }, s);
+            Ui::BackButton(Ui::TranslatedButton(world, card, "Ok", {{1.f, 0.5f}, {-62, 0}, {100, 64}}, "OK",
+                                                "Localization.ok", [m = &menu] { m->CloseTutors(); }, s));
         card.SetActive(false);
         menu.tutorWindows.push_back(&card);
     }

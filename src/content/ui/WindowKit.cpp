@@ -88,7 +88,10 @@ SceneObject& KitButton(World& world, SceneObject& parent, std::string name, Plac
     auto& shadow = o.AddComponent<Picture>();
     shadow.color = Shade(face, 0.55f);
     shadow.cornerRadius = 14;
-    o.AddComponent<Button>().onClick = std::move(onClick);
+    auto& button = o.AddComponent<Button>();
+    button.onClick = std::move(onClick);
+    // A window's Close is what the back key presses while the window is on top.
+    button.pressedByBack = o.name == "Close" || o.name == "BtnClose";
     // The parts stretch with the button, so a portrait place is all it needs.
     SceneObject& top = Node(world, o, "Face", {{0.5f, 0.5f}, {0, 3}, {0, -6}});
     Stretch(top.AddComponent<Picture>(), true, true).color = face;
@@ -103,6 +106,11 @@ SceneObject& KitButton(World& world, SceneObject& parent, std::string name, Plac
     l.shrinkToFit = true;
     l.minFontSize = 17;
     return o;
+}
+
+SceneObject& BackButton(SceneObject& button) {
+    if (auto* b = button.GetComponent<Button>()) b->pressedByBack = true;
+    return button;
 }
 
 Label* CaptionOf(SceneObject& button) {

@@ -57,6 +57,9 @@ inline SceneObject& SecondaryButton(World& world, SceneObject& parent, std::stri
                                     std::string caption, std::function<void()> onClick) {
     return KitButton(world, parent, std::move(name), place, std::move(caption), std::move(onClick), ButtonKind::secondary);
 }
+// A button named "Close" or "BtnClose" is its window's back button: the back key presses
+// it while nothing covers it. BackButton marks any other button so (Pause, Later, OK).
+SceneObject& BackButton(SceneObject& button);
 // The caption label of a button built by the kit.
 Label* CaptionOf(SceneObject& button);
 

@@ -1,0 +1,22 @@
+#include "content/menu/FlightTarget.h"
+
+#include "engine/Layout.h"
+#include "engine/Widgets.h"
+#include "engine/World.h"
+
+namespace tf {
+
+void FlightTarget::LateUpdate() {
+    const SceneObject* c = counter.Get();
+    SceneObject* root = c ? RootCanvasOf(*c) : nullptr;
+    const Canvas* canvas = root ? root->GetComponent<Canvas>() : nullptr;
+    ScreenRect r;
+    // A hidden menu (scaled to nothing during a battle) keeps the last place.
+    if (!canvas || !ResolveRect(world(), *c, r) || r.size.x <= 0) return;
+    const Screen& screen = world().screen;
+    const float s = CanvasScaleFactor(screen, *canvas);
+    const Vec2 fromMiddle = (r.center - Vec2{screen.width * 0.5f, screen.height * 0.5f}) * (1.f / s);
+    transform().localPosition = {fromMiddle.x, fromMiddle.y, 0};
+}
+
+}  // namespace tf

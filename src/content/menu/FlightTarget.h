@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+namespace tf {
+
+// Where flying coins and crystals head: a group under the menu's canvas that stays on the
+// counter it stands for, wherever the screen's shape lays that counter out.
+struct FlightTarget : ComponentOf<FlightTarget> {
+    FlightTarget() {
+        wantsLateUpdate = true;
+        wantsStart = false;
+    }
+    ObjectRef counter;
+    void LateUpdate() override;
+};
+
+}  // namespace tf

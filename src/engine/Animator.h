@@ -50,15 +50,15 @@ struct Material {
     Color GetColor(const std::string& property) const { return property == "_Color" ? color : Color{}; }
 };
 
-// The renderer of a procedural figure (body, head, limbs, weapon) with its material.
+// The renderer of a procedural figure, drawn by the painter its look names, with its material.
 struct SpriteRig : ComponentOf<SpriteRig> {
     SpriteRig() { wantsStart = false; }
-    std::string look;  // which figure to draw (a template's looks), read by the frontends
+    std::string look;  // which figure: the name of its painter (Painters::AddFigure)
     Material material;
     bool flipX = false;
 };
 
-// A single sprite of a unit (shadow, weapon, effect sprite); drawn in world space.
+// A single sprite drawn in world space: a shape, a painter's name or a picture path.
 struct SpriteRenderer : ComponentOf<SpriteRenderer> {
     SpriteRenderer() { wantsStart = false; }
     std::string sprite;

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Layout.h"
 #include "engine/RichText.h"
+#include "engine/Shapes.h"
 #include "engine/TextMetrics.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
@@ -20,7 +21,7 @@ using CanvasRoot = DisplayListScratch::CanvasRoot;
 struct Builder {
     World& world;
     DisplayList& out;
-    const DrawOptions& options;
+    const Painters& painters;
     float height;
     std::string plain;
 
@@ -71,15 +72,39 @@ struct Builder {
         for (const WorldThing& t : out.scratch.world) {
             if (t.rig) {
                 const auto& rig = static_cast<const SpriteRig&>(*t.drawable);
-                RigColors colors;
-                if (!options.rigColors || !options.rigColors(*t.object, colors)) colors = DefaultRigColors(rig.look);
-                const Animator* animator = t.object->GetComponent<Animator>();
-                if (!options.figure || !options.figure(rig, animator, colors, t.toWorld, view, out))
-                    DrawRig(rig, animator, colors, t.toWorld, view, out);
+                if (const FigurePainter* paint = painters.FigureFor(rig.look))
+                    (*paint)({*t.object, rig, t.object->GetComponent<Animator>(), t.toWorld, view, out});
             } else {
-                DrawWorldSprite(static_cast<const SpriteRenderer&>(*t.drawable), t.toWorld, view, out);
+                EmitSprite(static_cast<const SpriteRenderer&>(*t.drawable), t.toWorld, view);
             }
         }
+    }
+
+    void EmitSprite(const SpriteRenderer& sprite, const Mat4& toWorld, const WorldView& view) {
+        draw::Pen pen{toWorld, view, out};
+        const Vec2 o = pen.Map({0, 0}), ax = pen.Map({1, 0}) - o, ay = pen.Map({0, 1}) - o;
+        pen.pixelsPerUnit = draw::Length(ax);
+        const Vec2 px{pen.pixelsPerUnit * std::fabs(sprite.size.x), draw::Length(ay) * std::fabs(sprite.size.y)};
+        if (px.x < 0.05f || px.y < 0.05f || sprite.color.a <= 0) return;
+
+        if (const SpritePainter* paint = painters.SpriteFor(sprite.sprite)) {
+            const Mat4 scaled = toWorld * Mat4::TRS({}, {}, {sprite.size.x, sprite.size.y, 1});
+            draw::Pen sized{scaled, view, out};
+            sized.pixelsPerUnit = draw::Length(sized.Map({1, 0}) - sized.Map({0, 0}));
+            (*paint)({sprite, pen, sized});
+            return;
+        }
+        Vec2 shape[kMaxShapePoints];
+        if (const int n = UnitShape(sprite.sprite, shape, kMaxShapePoints); n > 0) {
+            out.BeginPolygon(sprite.color);
+            for (int i = 0; i < n; ++i) out.AddPoint(pen.Map({shape[i].x * sprite.size.x, shape[i].y * sprite.size.y}));
+            return;
+        }
+        const float rotation = std::atan2(ax.y, ax.x) / draw::kDeg;  // y down: clockwise on screen
+        if (sprite.sprite.empty())
+            out.AddRect(o, px, sprite.color, rotation);
+        else
+            out.AddImage(sprite.sprite, o, px, sprite.color, rotation);
     }
 
     // ---- interface
@@ -127,7 +152,7 @@ struct Builder {
         if (interactive) out.hitTargets.push_back({ObjectRef(&o), center, r.size, rotation});
     }
 
-    // A figure inside an interface (a hero card or a squad slot): its feet at the object's
+    // A figure inside an interface (a card, a slot of a row): its feet at the object's
     // pivot, one figure unit as many pixels as the frame's scale.
     void EmitInterfaceRig(const SpriteRig& rig, const SceneObject& o, const UiFrame& f) {
         const Mat4 toPixels = Mat4::TRS({f.origin.x, f.origin.y, 0}, {0, 0, f.angle}, {f.scale.x, f.scale.y, 1});
@@ -136,9 +161,8 @@ struct Builder {
         pixels.pixelsPerUnit = 1;
         pixels.width = 0;
         pixels.height = 2 * height;
-        RigColors colors;
-        if (!options.rigColors || !options.rigColors(o, colors)) colors = DefaultRigColors(rig.look);
-        DrawRig(rig, o.GetComponent<Animator>(), colors, toPixels, pixels, out);
+        if (const FigurePainter* paint = painters.FigureFor(rig.look))
+            (*paint)({o, rig, o.GetComponent<Animator>(), toPixels, pixels, out});
     }
 
     void EmitPicture(const Picture& pic, const UiFrame& f, const ScreenRect& r, Vec2 center, float rotation, float unit) {
@@ -164,8 +188,8 @@ struct Builder {
             for (int i = 0; i < n; ++i) out.AddPoint(Screen(f.Map({mid.x + shape[i].x * size.x, mid.y + shape[i].y * size.y})));
             return;
         }
-        if (options.picture &&
-            options.picture(pic.sprite, center, r.size, pic.color, static_cast<float>(world.time.NowMicros() % 1000000000) * 1e-6f, out))
+        if (painters.DrawPicture(pic.sprite, center, r.size, pic.color,
+                                 static_cast<float>(world.time.NowMicros() % 1000000000) * 1e-6f, out))
             return;
         DrawItem& it = out.AddImage(pic.sprite, center, r.size, pic.color, rotation);
         it.cornerRadius = pic.cornerRadius * unit;
@@ -245,7 +269,7 @@ struct Builder {
 
 }  // namespace
 
-void BuildDisplayList(World& world, DisplayList& out, const DrawOptions& options) {
+void BuildDisplayList(World& world, DisplayList& out, const Painters& painters) {
     out.Clear();
     out.scratch.world.clear();
     out.scratch.canvases.clear();
@@ -254,7 +278,7 @@ void BuildDisplayList(World& world, DisplayList& out, const DrawOptions& options
     const Camera* cam = world.mainCamera;
     if (cam) out.clearColor = cam->background;
 
-    Builder b{world, out, options, static_cast<float>(world.screen.height), {}};
+    Builder b{world, out, painters, static_cast<float>(world.screen.height), {}};
     const bool withCamera = cam && cam->enabled && cam->gameObject().activeInHierarchy();
     world.ForEachRoot([&](const SceneObject& root) { b.Collect(root, withCamera); });
 

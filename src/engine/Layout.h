@@ -30,7 +30,7 @@ struct UiFrame {
 
     Vec2 Size() const { return rectMax - rectMin; }
     Vec2 Map(Vec2 local) const;  // canvas units around the pivot -> screen pixels
-    bool Visible() const;        // false once scaled to nothing (a hidden menu)
+    bool Visible() const;        // false once scaled to nothing (a hidden panel)
 };
 
 // A resolved rectangle in screen pixels (y up): centre, size, counter-clockwise rotation.

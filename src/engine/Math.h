@@ -34,7 +34,7 @@ inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-// Distances between units are measured on the battle plane: x and y only.
+// Distances on the ground plane: x and y only.
 inline float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Moves `from` toward `to` by at most `maxStep`.

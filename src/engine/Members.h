@@ -65,7 +65,7 @@ MemberValue FloatJson(float v);
 // Colours travel as "#RRGGBBAA".
 std::string ColorText(const Color& c);
 
-// The member table of one controller (the menu with its parts, the battle controller).
+// The member table of one controller (a controller with its parts).
 // Each owner registers its own members next to their declarations:
 //   members.Field("OpenWindowTime", &OpenWindowTime);
 //   members.Operation("OpenTutors", [this](int n) { OpenTutors(n); });

@@ -58,4 +58,28 @@ TEST(Layers, NoFolderIncludesAFolderAboveIt) {
     for (const std::string& w : wrong) ADD_FAILURE() << w;
 }
 
+// The engine is a small engine for any game: what it draws by name (figures, effect shapes,
+// the game's pictures) is registered with it by content, and no word of the game's is in it.
+TEST(Layers, TheEngineNamesNothingOfTheGame) {
+    const fs::path engine = fs::path(TENFOLD_SOURCE_DIR) / "src" / "engine";
+    const std::regex gameWord(
+        R"(\b(hero|battle|faction|warrior|archer|wizard|creature|weapon|squad|enemy|enemies|rarity|tutorial|ability|)"
+        R"(abilities|stun|poison|burning|fx_|menu))",
+        std::regex::icase);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(engine)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::smatch m;
+            if (std::regex_search(line, m, gameWord))
+                ADD_FAILURE() << "engine/" << fs::relative(entry.path(), engine).string() << ":" << n << " names \""
+                              << m[1].str() << "\": register it from content instead";
+        }
+    }
+    EXPECT_GT(files, 20);
+}
+
 }  // namespace

@@ -107,14 +107,24 @@ TEST_F(DisplayListOrderTest, SteadySceneReusesItsMemory) {
     body.AddComponent<Animator>().Play(AnimState::walking);
     Sprite(2, 0.5f);
 
-    BuildDisplayList(w, list);
+    // A figure that moves with its animator, as the game's do.
+    Painters painters;
+    painters.SetDefaultFigure([](const FigurePaint& f) {
+        const float t = f.animator ? f.animator->StateTime() : 0;
+        for (int i = 0; i < 20; ++i) {
+            f.out.BeginPolygon(Color::White());
+            for (int k = 0; k < 8; ++k) f.out.AddPoint(f.view.ToScreen(f.toWorld.TransformPoint({t + k, i * 0.1f, 0})));
+        }
+    });
+
+    BuildDisplayList(w, list, painters);
     const std::size_t items = list.items.size();
     ASSERT_GT(items, 40u);
     const void* pools[] = {list.items.data(), list.points.data(), list.runs.data(), list.chars.data(),
                            list.scratch.world.data(), list.scratch.canvases.data()};
     for (int frame = 0; frame < 10; ++frame) {
         w.Frame(1.0 / 60);
-        BuildDisplayList(w, list);
+        BuildDisplayList(w, list, painters);
     }
     EXPECT_EQ(list.items.size(), items);
     const void* after[] = {list.items.data(), list.points.data(), list.runs.data(), list.chars.data(),

@@ -16,7 +16,7 @@
 #include "app/LooksGallery.h"
 #include "app/desktop/FrameBench.h"
 #include "app/desktop/ProcessClock.h"
-#include "app/GameLooks.h"
+#include "content/looks/GamePainters.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/SoundSynth.h"
 #include "app/ToolCommand.h"
@@ -53,7 +53,7 @@ bool ParseInt(const char* s, int& out) {
 // Everything one run of the program holds, in the order it must be torn down.
 class DesktopApp {
 public:
-    explicit DesktopApp(const DesktopOptions& o) : options(o), drawOptions(GameDrawOptions()) {}
+    explicit DesktopApp(const DesktopOptions& o) : options(o), painters(GamePainters()) {}
     int Run();
 
 private:
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<TestServices> doubles;
     Services* services = nullptr;
     DisplayList shown;
-    DrawOptions drawOptions;
+    Painters painters;
     UiPointer ui;
     std::unique_ptr<SdlRenderer> painter;
     GameMain* game = nullptr;
@@ -184,7 +184,7 @@ int DesktopApp::Screenshot() {
         const int frames = std::max(1, options.frames >= 0 ? options.frames : 30);
         for (int i = 0; i < frames; ++i) {
             Step(kFixedFrame, kFixedFrame);
-            BuildDisplayList(world, shown, drawOptions);
+            BuildDisplayList(world, shown, painters);
             painter->Draw(shown);
             SDL_RenderPresent(renderer);
         }
@@ -282,7 +282,7 @@ int DesktopApp::Play() {
             last = now;
             measure();
             Step(std::min(real, kMaxFrame), real);
-            BuildDisplayList(world, shown, drawOptions);
+            BuildDisplayList(world, shown, painters);
             painter->Draw(shown);
             SDL_RenderPresent(renderer);
             if (options.frames >= 0 && firstFrame) {  // scripted runs say how soon the window was ready

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/BenchBattle.h"
-#include "app/GameLooks.h"
+#include "content/looks/GamePainters.h"
 #include "app/GameMain.h"
 #include "app/desktop/SdlRenderer.h"
 #include "battle/BattleLogic.h"
@@ -61,11 +61,11 @@ int RunFrameBench(int frames, int width, int height, const std::string& screensh
             const BattleScene scene = BuildBattleScene(world, services.services, content);
             AttachGameMain(world, scene, true, false);
             DisplayList shown;
-            const DrawOptions options = GameDrawOptions();
+            const Painters painters = GamePainters();
             auto frame = [&] {
                 world.Frame(kFrame);
                 services.Tick(kFrame);
-                BuildDisplayList(world, shown, options);
+                BuildDisplayList(world, shown, painters);
                 painter.Draw(shown);
                 SDL_RenderPresent(renderer);
             };

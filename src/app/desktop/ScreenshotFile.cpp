@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "app/GameLooks.h"
+#include "content/looks/GamePainters.h"
 #include "app/desktop/SdlRenderer.h"
 #include "engine/DisplayListBuilder.h"
 #include "engine/World.h"
@@ -27,7 +27,7 @@ std::string WriteScreenshot(World& world, const std::string& path) {
             error = std::string("cannot open the fonts in ") + TENFOLD_ASSETS_DIR + "/fonts";
         } else {
             DisplayList shown;
-            BuildDisplayList(world, shown, GameDrawOptions());
+            BuildDisplayList(world, shown, GamePainters());
             painter.Draw(shown);
             SDL_RenderPresent(renderer);
             if (IMG_SavePNG(surface, path.c_str()) != 0) error = "cannot write " + path + ": " + IMG_GetError();

@@ -7,7 +7,6 @@ file(GLOB WEB_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/lib/*.
 add_executable(tenfold_web ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/src/app/BenchBattle.cpp
   ${CMAKE_SOURCE_DIR}/src/app/BuildInfo.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/GameLooks.cpp
   ${CMAKE_SOURCE_DIR}/src/app/GameMain.cpp
   ${CMAKE_SOURCE_DIR}/src/app/SoundSynth.cpp)
 target_compile_options(tenfold_web PRIVATE ${TENFOLD_WARNINGS})

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/BenchBattle.h"
-#include "app/GameLooks.h"
+#include "content/looks/GamePainters.h"
 #include "app/GameMain.h"
 #include "app/SoundSynth.h"
 #include "app/web/WebAudio.h"
@@ -51,7 +51,7 @@ std::string PathOf(const SceneObject& o) {
 
 }  // namespace
 
-WebApp::WebApp(const WebOptions& o) : options(o), drawOptions(GameDrawOptions()) {
+WebApp::WebApp(const WebOptions& o) : options(o), painters(GamePainters()) {
     world.log.SetSink([](LogLevel level, std::string_view line) {
         tf_console_line(level == LogLevel::error ? 2 : level == LogLevel::warning ? 1 : 0, line.data(),
                         static_cast<int>(line.size()));
@@ -130,7 +130,7 @@ void WebApp::Frame(double nowMs) {
         ShowOverlays(real);
     }
     if (benchServices) benchServices->Tick(real);
-    BuildDisplayList(world, shown, drawOptions);
+    BuildDisplayList(world, shown, painters);
     canvas->Draw(shown);
     if (frames++ == 0) tf_page_ready();
     else if (sound) sound->MakeNext();  // the sounds are made after the first frame, one a frame
@@ -143,7 +143,7 @@ void WebApp::RunBench() {
     auto step = [&] {
         world.Frame(kFrame);
         benchServices->Tick(kFrame);
-        BuildDisplayList(world, shown, drawOptions);
+        BuildDisplayList(world, shown, painters);
         canvas->Draw(shown);
     };
     for (int i = 0; i < 600 && !BenchBattle::Placing(*battle, *menu); ++i) step();

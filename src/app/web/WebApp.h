@@ -56,7 +56,7 @@ private:
     std::unique_ptr<WebCanvas> canvas;
     std::unique_ptr<WebInput> input;
     DisplayList shown;
-    DrawOptions drawOptions;
+    Painters painters;
     UiPointer ui;
     GameMain* game = nullptr;
     BattleLogic* battle = nullptr;

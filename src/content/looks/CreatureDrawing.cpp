@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/Animator.h"
-#include "engine/RigPen.h"
+#include "engine/Pen.h"
 #include "engine/SceneObject.h"
 
 namespace tf {
 
-using namespace rig;
+using namespace draw;
 
 namespace {
 
@@ -259,6 +259,8 @@ bool IsCreature(std::string_view name) {
         if (name == c) return true;
     return false;
 }
+
+std::span<const char* const> CreatureLooks() { return kCreatures; }
 
 std::string CreatureNames() {
     std::string s;

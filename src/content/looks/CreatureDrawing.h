@@ -1,8 +1,10 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/DisplayListBuilder.h"
+#include "content/looks/Figures.h"
+#include "engine/DisplayList.h"
 
 namespace tf {
 
@@ -12,6 +14,7 @@ namespace tf {
 // and "giant", larger than a man. Each has its idle, walk, strike, hurt and death poses
 // from the animator's state. Feet at the origin, facing +x, like every figure.
 bool IsCreature(std::string_view name);
+std::span<const char* const> CreatureLooks();
 std::string CreatureNames();  // "rat, wolf, ..." for content messages
 // Draws the rig when its look names a creature; false for the heroes' bodies.
 bool DrawCreature(const SpriteRig& rig, const Animator* animator, const RigColors& colors, const Mat4& toWorld,

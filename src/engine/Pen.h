@@ -1,21 +1,20 @@
 #pragma once
-// Drawing helpers shared by the figure and sprite drawing (engine/RigDrawing.cpp,
-// engine/RigSprites.cpp) and the creatures painted in content (content/looks/).
+// The pen every painter draws with: local points (a figure, a sprite's unit box) mapped
+// through an object's world matrix and the camera to display-list pixels.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "engine/DisplayList.h"
-#include "engine/RigDrawing.h"
+#include "engine/WorldView.h"
 
-namespace tf::rig {
+namespace tf::draw {
 
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDeg = kPi / 180.f;
 
 inline Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 inline Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
-inline Color Gold() { return {0.98f, 0.8f, 0.28f, 1}; }
 inline float Smooth(float u) {
     u = std::clamp(u, 0.f, 1.f);
     return u * u * (3 - 2 * u);
@@ -28,8 +27,8 @@ inline Vec2 Rotate(Vec2 p, float radians) {
 }
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
-// Maps figure-local points (posed, mirrored) to the screen, with colour effects and an
-// optional dark outline under every shape.
+// Maps local points (posed, mirrored) to the screen, with colour effects and an optional
+// dark outline under every shape.
 struct Pen {
     const Mat4& toWorld;
     const WorldView& view;
@@ -151,13 +150,4 @@ struct Pen {
     }
 };
 
-// Maps weapon-local points (grip at the origin, +y along the weapon) into figure units.
-struct Grip {
-    Vec2 at{};
-    float angle = 0;  // radians counter-clockwise from +y
-    Vec2 operator()(Vec2 p) const { return at + Rotate(p, angle); }
-};
-// The grip for a weapon whose +y axis points `degrees` from straight down.
-inline Grip GripAt(Vec2 at, float degrees) { return {at, (degrees - 180.f) * kDeg}; }
-
-}  // namespace tf::rig
+}  // namespace tf::draw

@@ -3,32 +3,18 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/WorldView.h"
 
 namespace tf {
 
 struct Animator;
-struct Camera;
 struct DisplayList;
-struct Screen;
-struct SpriteRenderer;
 struct SpriteRig;
 
-// World-space drawing of figures and sprites. Figures are procedural: a body with head,
+// The heroes' figures. They are procedural: a body with head,
 // arms, legs and a held weapon (local units: feet at the origin, about 2 tall, facing
 // +x), posed by the animator's state and its time in the state, and tinted by the rig
 // material's "_Color" (alpha 0 leaves the colours, higher alpha blends toward the colour).
-
-// How the camera shows the world: world point -> display-list pixels (y down).
-struct WorldView {
-    Vec2 cameraAt{};
-    float pixelsPerUnit = 72;
-    float width = 1280, height = 720;
-    Vec2 ToScreen(Vec3 world) const {
-        return {(world.x - cameraAt.x) * pixelsPerUnit + width * 0.5f,
-                height - ((world.y - cameraAt.y) * pixelsPerUnit + height * 0.5f)};
-    }
-};
-WorldView MakeWorldView(const Camera& camera, const Screen& screen);
 
 // Conditions a figure shows on itself (bits of RigColors::marks).
 namespace RigMark {
@@ -50,23 +36,25 @@ inline constexpr uint32_t damageBack = 1u << 14; // spikes around the figure
 inline constexpr uint32_t berserk = 1u << 15;    // an orange glow behind the figure
 }  // namespace RigMark
 
+enum class FigureFaction {
+    human,
+    undead,   // a skull face
+    demon,    // horns and a tail
+    neutral,  // pointed ears
+};
+
 struct RigColors {
     Color skin{0.93f, 0.78f, 0.64f, 1};
     Color primary{0.6f, 0.6f, 0.65f, 1};     // armour / robe / tunic
     Color secondary{0.35f, 0.25f, 0.2f, 1};  // trim, belt, boots, hair
     Color weapon{0.8f, 0.8f, 0.85f, 1};
     int trim = 0;     // 0 common, 1 rare, 2 epic: gold trim, then a cape and an emblem
-    int faction = 0;  // 0 human, 1 undead (skull face), 2 demon (horns, tail), 3 neutral (pointed ears)
+    FigureFaction faction = FigureFaction::human;
     uint32_t marks = 0;  // RigMark bits
     float time = 0;      // seconds, for the marks' motion
 };
 // Colours for a figure known only by its look ("warrior", "archer", "wizard", other).
 RigColors DefaultRigColors(std::string_view look);
-
-// The outline of a ShapeSprite name (or "shadow"/"selection": an ellipse) in a unit box
-// (-0.5..0.5, y up), at most `max` points; 0 when the name is not a shape.
-int UnitShape(std::string_view name, Vec2* out, int max);
-inline constexpr int kMaxShapePoints = 40;
 
 // The figure of one rig; `animator` may be null (standing pose). `toWorld` is the rig
 // object's world matrix. A weapon sprite ("weapon_...") on a child of the rig object is
@@ -76,12 +64,5 @@ void DrawRig(const SpriteRig& rig, const Animator* animator, const RigColors& co
 // The same with the figure of another body ("warrior", "archer", "wizard") than rig.look.
 void DrawRigAs(std::string_view body, const SpriteRig& rig, const Animator* animator, const RigColors& colors,
                const Mat4& toWorld, const WorldView& view, DisplayList& out);
-
-// A world sprite. Drawn as shapes: "shadow", "selection", "cell", "arrow", "magic_bolt",
-// the effect shapes ("fx_..." in engine/RigSprites.cpp), the weapons "weapon_warrior",
-// "weapon_archer", "weapon_wizard" (unless a figure holds them) and the ShapeSprite
-// names. An empty sprite is a plain rectangle; any other name is a picture path (a
-// placeholder when it cannot be read).
-void DrawWorldSprite(const SpriteRenderer& sprite, const Mat4& toWorld, const WorldView& view, DisplayList& out);
 
 }  // namespace tf

@@ -1,18 +1,29 @@
-#include "engine/RigDrawing.h"
+#include "content/looks/Figures.h"
 
 #include <string>
 
 #include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/RigPen.h"
+#include "engine/Pen.h"
 #include "engine/SceneObject.h"
-#include "engine/Screen.h"
+#include "engine/Widgets.h"
 
 namespace tf {
 
-using namespace rig;
+using namespace draw;
 
 namespace {
+
+Color Gold() { return {0.98f, 0.8f, 0.28f, 1}; }
+
+// Maps weapon-local points (grip at the origin, +y along the weapon) into figure units.
+struct Grip {
+    Vec2 at{};
+    float angle = 0;  // radians counter-clockwise from +y
+    Vec2 operator()(Vec2 p) const { return at + Rotate(p, angle); }
+};
+// The grip for a weapon whose +y axis points `degrees` from straight down.
+inline Grip GripAt(Vec2 at, float degrees) { return {at, (degrees - 180.f) * kDeg}; }
+
 
 enum class Body { warrior, archer, wizard };
 
@@ -184,7 +195,7 @@ struct Figure {
     Color Sleeve() const { return body == Body::wizard ? c.primary : Shade(c.primary, 0.9f); }
 
     void Cape() const {
-        const Color cape = Shade(c.faction == 2 ? Color{0.55f, 0.1f, 0.12f, 1} : c.secondary, 0.9f);
+        const Color cape = Shade(c.faction == FigureFaction::demon ? Color{0.55f, 0.1f, 0.12f, 1} : c.secondary, 0.9f);
         const float sway = 0.04f * std::sin(c.time * 2.3f);
         pen.Poly(cape, {{-0.12f, 1.12f + b()}, {0.08f, 1.12f + b()}, {-0.2f + sway, 0.18f}, {-0.5f + sway, 0.26f}});
         pen.Flat(Gold(), {{-0.16f, 1.13f + b()}, {0.1f, 1.13f + b()}, {0.08f, 1.07f + b()}, {-0.16f, 1.07f + b()}});
@@ -264,7 +275,7 @@ struct Figure {
     }
 
     void Eye(Vec2 at, float size) const {
-        const bool undead = c.faction == 1, demon = c.faction == 2;
+        const bool undead = c.faction == FigureFaction::undead, demon = c.faction == FigureFaction::demon;
         if (pose.eyes == Eyes::closed) {
             pen.Flat(Color{0.12f, 0.08f, 0.08f, 1}, {at + Vec2{-size, -0.01f}, at + Vec2{size, -0.01f},
                                                      at + Vec2{size, 0.012f}, at + Vec2{-size, 0.012f}});
@@ -292,7 +303,8 @@ struct Figure {
     void HeadAndFace() const {
         const Vec2 h = Head();
         const float r = 0.31f;
-        const bool undead = c.faction == 1, demon = c.faction == 2, neutral = c.faction == 3;
+        const bool undead = c.faction == FigureFaction::undead, demon = c.faction == FigureFaction::demon,
+                   neutral = c.faction == FigureFaction::neutral;
         const Color hair = Shade(c.secondary, 0.85f);
         const bool hairShows = !undead && body != Body::archer;
         if (hairShows) pen.Disc(hair, h + Vec2{-0.05f, 0.03f}, r * 1.02f);
@@ -313,7 +325,7 @@ struct Figure {
             pen.Flat(Color{0.45f, 0.18f, 0.16f, 1}, {h + Vec2{0.1f, -0.15f}, h + Vec2{0.2f, -0.14f}, h + Vec2{0.19f, -0.12f},
                                                      h + Vec2{0.11f, -0.13f}});
         }
-        if (body == Body::wizard && c.faction == 0)  // a beard
+        if (body == Body::wizard && c.faction == FigureFaction::human)  // a beard
             pen.Poly(Color{0.9f, 0.9f, 0.93f, 1}, {h + Vec2{-0.02f, -0.1f}, h + Vec2{0.3f, -0.08f}, h + Vec2{0.14f, -0.44f}});
 
         Headgear(h, r);
@@ -439,7 +451,7 @@ struct Figure {
 
     void Draw() const {
         if (c.trim >= 2) Cape();
-        if (c.faction == 2) Tail();
+        if (c.faction == FigureFaction::demon) Tail();
         if (body == Body::archer) Quiver();
         Arm(pose.armBack, true);
         Leg(pose.legBack, true);
@@ -564,19 +576,6 @@ void MarksInFront(const Pen& pen, const RigColors& c) {
         pen.Ring(Color{0.75f, 0.8f, 0.95f, 0.5f}, {0, 1.0f}, {0.66f, 1.12f}, 0.025f, 24);
     }
 }
-
-}  // namespace
-
-WorldView MakeWorldView(const Camera& camera, const Screen& screen) {
-    WorldView v;
-    v.cameraAt = camera.transform().position().xy();
-    v.width = static_cast<float>(screen.width);
-    v.height = static_cast<float>(screen.height);
-    v.pixelsPerUnit = camera.PixelsPerUnit(screen);
-    return v;
-}
-
-namespace {
 
 // The blade's path through a blow: a crescent from over the head down in front of the
 // figure, drawn up to where the blade is (arc 0..1), then fading (1..2).

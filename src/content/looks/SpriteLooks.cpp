@@ -1,13 +1,15 @@
+#include "content/looks/SpriteLooks.h"
+
 #include <string_view>
 
 #include "engine/Animator.h"
-#include "engine/RigPen.h"
+#include "engine/Pen.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 
 namespace tf {
 
-using namespace rig;
+using namespace draw;
 
 namespace {
 
@@ -198,107 +200,67 @@ void Cell(const Pen& p, Color c) {
     p.Ring(WithAlpha(c, std::min(1.f, c.a * 2.2f)), {0, 0}, {0.47f, 0.47f}, 0.035f, 24);
 }
 
-bool DrawShapeByName(const Pen& p, std::string_view n, Color c) {
-    if (n == "arrow") Arrow(p, c);
-    else if (n == "magic_bolt") MagicBolt(p, c);
-    else if (n == "cell") Cell(p, c);
-    else if (n == "fx_flame") Flame(p, c);
-    else if (n == "fx_snowflake") Snowflake(p, c);
-    else if (n == "fx_sparkle") Sparkle(p, c);
-    else if (n == "fx_glow") Glow(p, c);
-    else if (n == "fx_shield") Shield(p, c);
-    else if (n == "fx_swirl") Swirl(p, c);
-    else if (n == "fx_skull") Skull(p, c);
-    else if (n == "fx_bolt") Bolt(p, c);
-    else if (n == "fx_drop") Drop(p, c);
-    else if (n == "fx_cross") Cross(p, c);
-    else if (n == "fx_arrow_up") ArrowUp(p, c, false);
-    else if (n == "fx_arrow_down") ArrowUp(p, c, true);
-    else if (n == "fx_burst") Burst(p, c);
-    else if (n == "fx_eye") Eye(p, c);
-    else if (n == "fx_mirror") Mirror(p, c);
-    else if (n == "fx_rune") Rune(p, c);
-    else if (n == "fx_slash") Slash(p, c);
-    else if (n == "fx_ring") p.Ring(c, {0, 0}, {0.47f, 0.47f}, 0.06f, 28);
-    else return false;
-    return true;
-}
-
 bool HeldByFigure(const SpriteRenderer& sprite) {
     const SceneObject* parent = sprite.gameObject().parent();
     return parent && parent->GetComponent<SpriteRig>();
 }
 
-}  // namespace
-
-int UnitShape(std::string_view name, Vec2* out, int max) {
-    auto put = [&](std::initializer_list<Vec2> pts) {
-        int n = 0;
-        for (Vec2 p : pts)
-            if (n < max) out[n++] = p;
-        return n;
-    };
-    if (name == ShapeSprite::circle || name == "shadow" || name == "selection") {
-        const int n = std::min(max, 32);
-        for (int i = 0; i < n; ++i) {
-            const float a = 2 * kPi * i / n;
-            out[i] = {0.5f * std::cos(a), 0.5f * std::sin(a)};
-        }
-        return n;
-    }
-    if (name == ShapeSprite::triangle) return put({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.f, 0.5f}});
-    if (name == ShapeSprite::diamond) return put({{0.f, -0.5f}, {0.5f, 0.f}, {0.f, 0.5f}, {-0.5f, 0.f}});
-    if (name == ShapeSprite::star) {
-        const int n = std::min(max, 10);
-        for (int i = 0; i < n; ++i) {
-            const float a = kPi / 2 + 2 * kPi * i / 10.f;
-            const float r = i % 2 == 0 ? 0.5f : 0.2f;
-            out[i] = {r * std::cos(a), r * std::sin(a)};
-        }
-        return n;
-    }
-    return 0;
+// A shape in the sprite's unit box, in the sprite's colour.
+SpritePainter Shape(void (*draw)(const Pen&, Color)) {
+    return [draw](const SpritePaint& p) { draw(p.sized, p.sprite.color); };
 }
 
-void DrawWorldSprite(const SpriteRenderer& sprite, const Mat4& toWorld, const WorldView& view, DisplayList& out) {
-    const std::string_view name = sprite.sprite;
-    if (name.starts_with("weapon_") && HeldByFigure(sprite)) return;
-    Pen pen{toWorld, view, out};
-    const Vec2 o = pen.Map({0, 0}), ax = pen.Map({1, 0}) - o, ay = pen.Map({0, 1}) - o;
-    pen.pixelsPerUnit = Length(ax);
-    const Vec2 px{pen.pixelsPerUnit * std::fabs(sprite.size.x), Length(ay) * std::fabs(sprite.size.y)};
-    if (px.x < 0.05f || px.y < 0.05f || sprite.color.a <= 0) return;
+}  // namespace
 
-    // Shapes are drawn in units of the sprite's size.
-    const Mat4 scaled = toWorld * Mat4::TRS({}, {}, {sprite.size.x, sprite.size.y, 1});
-    Pen spen{scaled, view, out};
-    spen.pixelsPerUnit = Length(spen.Map({1, 0}) - spen.Map({0, 0}));
-    if (name.starts_with("weapon_")) {
-        spen.ink = std::clamp(1.5f / std::max(spen.pixelsPerUnit, 1.f), 0.01f, 0.04f);
-        Weapon(spen, name, sprite.color);
-        return;
-    }
-    if (DrawShapeByName(spen, name, sprite.color)) return;
-    if (name == "selection") {
-        DrawItem& it = out.BeginPolygon(sprite.color);
-        it.lineWidth = std::max(2.f, 0.05f * pen.pixelsPerUnit);
+void AddSpritePainters(Painters& painters) {
+    painters.AddSprite("arrow", Shape(Arrow));
+    painters.AddSprite("magic_bolt", Shape(MagicBolt));
+    painters.AddSprite("cell", Shape(Cell));
+    painters.AddSprite("fx_flame", Shape(Flame));
+    painters.AddSprite("fx_snowflake", Shape(Snowflake));
+    painters.AddSprite("fx_sparkle", Shape(Sparkle));
+    painters.AddSprite("fx_glow", Shape(Glow));
+    painters.AddSprite("fx_shield", Shape(Shield));
+    painters.AddSprite("fx_swirl", Shape(Swirl));
+    painters.AddSprite("fx_skull", Shape(Skull));
+    painters.AddSprite("fx_bolt", Shape(Bolt));
+    painters.AddSprite("fx_drop", Shape(Drop));
+    painters.AddSprite("fx_cross", Shape(Cross));
+    painters.AddSprite("fx_arrow_up", Shape([](const Pen& p, Color c) { ArrowUp(p, c, false); }));
+    painters.AddSprite("fx_arrow_down", Shape([](const Pen& p, Color c) { ArrowUp(p, c, true); }));
+    painters.AddSprite("fx_burst", Shape(Burst));
+    painters.AddSprite("fx_eye", Shape(Eye));
+    painters.AddSprite("fx_mirror", Shape(Mirror));
+    painters.AddSprite("fx_rune", Shape(Rune));
+    painters.AddSprite("fx_slash", Shape(Slash));
+    painters.AddSprite("fx_ring", Shape([](const Pen& p, Color c) { p.Ring(c, {0, 0}, {0.47f, 0.47f}, 0.06f, 28); }));
+
+    // A weapon lying on its own; a figure draws the one it holds in its hand.
+    painters.AddSpriteFamily("weapon_", [](const SpritePaint& p) {
+        if (HeldByFigure(p.sprite)) return;
+        Pen inked = p.sized;
+        inked.ink = std::clamp(1.5f / std::max(inked.pixelsPerUnit, 1.f), 0.01f, 0.04f);
+        Weapon(inked, p.sprite.sprite, p.sprite.color);
+    });
+    // A unit's shadow: an ellipse the sprite's size.
+    painters.AddSprite("shadow", [](const SpritePaint& p) {
+        const SpriteRenderer& s = p.sprite;
+        p.pen.out.BeginPolygon(s.color);
         for (int i = 0; i < 32; ++i) {
             const float a = 2 * kPi * i / 32;
-            out.AddPoint(pen.Map({0.5f * sprite.size.x * std::cos(a), 0.5f * sprite.size.y * std::sin(a)}));
+            p.pen.out.AddPoint(p.pen.Map({0.5f * std::cos(a) * s.size.x, 0.5f * std::sin(a) * s.size.y}));
         }
-        return;
-    }
-    Vec2 shape[kMaxShapePoints];
-    if (const int n = UnitShape(name, shape, kMaxShapePoints); n > 0) {
-        out.BeginPolygon(sprite.color);
-        for (int i = 0; i < n; ++i) out.AddPoint(pen.Map({shape[i].x * sprite.size.x, shape[i].y * sprite.size.y}));
-        return;
-    }
-    const float rotation = std::atan2(ax.y, ax.x) / kDeg;  // y down: clockwise on screen
-    if (name.empty())
-        out.AddRect(o, px, sprite.color, rotation);
-    else
-        out.AddImage(name, o, px, sprite.color, rotation);
+    });
+    // The ring under the unit the player has picked.
+    painters.AddSprite("selection", [](const SpritePaint& p) {
+        const SpriteRenderer& s = p.sprite;
+        DrawItem& it = p.pen.out.BeginPolygon(s.color);
+        it.lineWidth = std::max(2.f, 0.05f * p.pen.pixelsPerUnit);
+        for (int i = 0; i < 32; ++i) {
+            const float a = 2 * kPi * i / 32;
+            p.pen.out.AddPoint(p.pen.Map({0.5f * s.size.x * std::cos(a), 0.5f * s.size.y * std::sin(a)}));
+        }
+    });
 }
 
 }  // namespace tf

@@ -90,7 +90,7 @@ struct DisplayList {
     std::string chars;
     std::vector<HitTarget> hitTargets;
     // The first stillItems items are scenery that looks the same from frame to frame but
-    // for its live items (the field behind a battle): a backend may keep them as a picture
+    // for its live items (a backdrop behind the action): a backend may keep them as a picture
     // and paint them again only when they change (or the screen's size does).
     uint32_t stillItems = 0;
     DisplayListScratch scratch;

@@ -132,7 +132,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BattleScene scene;
     scene.messages = content.messages;
     scene.templates = BuildContentTemplates(world, content, scene.messages);
-    AssignDefaultEffects(content, scene.templates);
+    AssignDefaultEffects(content, scene.templates, scene.messages);
     const SceneValues& v = content.scene;
 
     scene.camera = &BuildCamera(world, v);

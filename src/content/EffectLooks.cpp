@@ -1,10 +1,13 @@
 #include "content/EffectLooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "content/GameContent.h"
+#include "content/JsonEntry.h"
+#include "units/UnitKinds.h"
 #include "engine/Animator.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
@@ -174,48 +177,63 @@ std::vector<const SceneObject*> BuildEffectTemplates(World& world) {
     return out;
 }
 
-std::string_view DefaultEffectFor(std::string_view kind, std::string_view field) {
-    if (field == "provocationPrebab") return kind == "Hero_Provocation" ? "Effect_Taunt" : "";
-    if (field != "abilityPrebab") return "";
-    struct Pair {
-        const char* kind;
-        const char* effect;
-    };
-    static const Pair table[] = {
-        {"Hero_Cold", "Effect_Frost"},        {"Hero_Fire", "Effect_Fire"},
-        {"Hero_Poison", "Effect_Poison"},     {"Hero_Stun", "Effect_Stun"},
-        {"Hero_DoubleDamage", "Effect_Strike"}, {"Hero_Kick", "Effect_Kick"},
-        {"Hero_RoundKick", "Effect_Kick"},    {"Hero_RoundStun", "Effect_Stun"},
-        {"Hero_RoundDamage", "Effect_Shockwave"}, {"Hero_RoundDamageDistance", "Arrow"},
-        {"Hero_Lightning", "Effect_Lightning"}, {"Hero_Ricochet", "Effect_Sparks"},
-        {"Hero_ArmorUp", "Effect_Shield"},    {"Hero_RoundArmorUp", "Effect_Shield"},
-        {"Hero_Berserk", "Effect_Rage"},      {"Hero_Rage", "Effect_Berserk"},
-        {"Hero_Evasion", "Effect_Evasion"},   {"Hero_DamageBack", "Effect_Thorns"},
-        {"Hero_Motivation", "Effect_Motivation"}, {"Hero_Mirror", "Effect_Mirror"},
-        {"Hero_Astral", "Effect_Astral"},     {"Hero_Health", "Effect_Heal"},
-        {"Hero_RoundHealth", "Effect_Heal"},  {"Hero_regeneration", "Effect_Heal"},
-        {"Hero_LifeBack", "Effect_Heal"},     {"Hero_Fear", "Effect_Fear"},
-        {"Hero_Blind", "Effect_Blind"},       {"Hero_Weakness", "Effect_Weakness"},
-        {"Hero_Hypnosis", "Effect_Hypnosis"}, {"Hero_Provocation", "Effect_Provocation"},
-        {"Hero_Teleport", "Effect_Teleport"}, {"Hero_CreateDemon", "Effect_Summon"},
-        {"Hero_CreateSkeleton", "Effect_Raise"}, {"Hero_BackToLife", "Effect_Revive"},
-    };
-    for (const Pair& p : table)
-        if (kind == p.kind) return p.effect;
-    return "";
+std::string_view DefaultEffects::For(std::string_view kind, std::string_view field) const {
+    const auto f = byField.find(field);
+    if (f == byField.end()) return "";
+    const auto k = f->second.find(kind);
+    return k == f->second.end() ? std::string_view() : std::string_view(k->second);
 }
 
-void AssignDefaultEffects(const GameContent& content, const ContentTemplates& templates) {
+void ParseDefaultEffects(std::string_view file, std::string_view text, DefaultEffects& out, ContentMessages& msgs) {
+    out = DefaultEffects{};
+    const std::optional<Json> doc = ParseJsonFile(file, text, msgs);
+    if (!doc) return;
+    if (!doc->is_object()) {
+        msgs.Add(file, "", "", "expected an object of template fields; units show no effect of their kind");
+        return;
+    }
+    const std::vector<std::string> kinds = UnitKinds::Names();
+    for (const auto& [field, table] : doc->items()) {
+        bool known = false;
+        for (const char* f : kEffectFields) known = known || field == f;
+        if (!known) {
+            msgs.Add(file, field, "", "is not a template field an effect fills (abilityPrebab, provocationPrebab); left out");
+            continue;
+        }
+        if (!table.is_object()) {
+            msgs.Add(file, field, "", std::string("expected an object of effect names by unit kind, got ") +
+                                          std::string(JsonKindName(table)));
+            continue;
+        }
+        auto& byKind = out.byField[field];
+        for (const auto& [kind, effect] : table.items()) {
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                msgs.Add(file, field, kind, "is not a unit kind; left out");
+            else if (!effect.is_string() || effect.get_ref<const std::string&>().empty())
+                msgs.Add(file, field, kind, std::string("expected the name of an effect template, got ") +
+                                                std::string(JsonKindName(effect)));
+            else
+                byKind.emplace(kind, effect.get<std::string>());
+        }
+    }
+}
+
+void AssignDefaultEffects(const GameContent& content, const ContentTemplates& templates, ContentMessages& msgs) {
     for (const auto* list : {&content.heroes, &content.enemies})
         for (const UnitContent& u : *list) {
             const SceneObject* t = templates.Find(u.recipe.name);
             HeroLogic* unit = t ? t->GetComponent<HeroLogic>() : nullptr;
             if (!unit) continue;
-            for (const char* field : {"abilityPrebab", "provocationPrebab"}) {
+            for (const char* field : kEffectFields) {
                 const SceneObject** slot = unit->TemplateSlot(field);
                 if (!slot || *slot || u.templateRefs.count(field)) continue;
-                const std::string_view name = DefaultEffectFor(u.recipe.kind, field);
-                if (!name.empty()) *slot = templates.FindAny(name);
+                const std::string_view name = content.effects.For(u.recipe.kind, field);
+                if (name.empty()) continue;
+                *slot = templates.FindAny(name);
+                if (!*slot)
+                    msgs.Add(ContentFiles::effects, field, u.recipe.kind,
+                             "names \"" + std::string(name) + "\", which is no template; " + u.recipe.name +
+                                 " shows no effect");
             }
         }
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +13,7 @@ namespace tf {
 
 class World;
 class SceneObject;
+struct ContentMessages;
 struct ContentTemplates;
 struct GameContent;
 
@@ -44,11 +48,24 @@ private:
 // Provocation, Taunt, Teleport, Summon, Raise, Revive.
 std::vector<const SceneObject*> BuildEffectTemplates(World& world);
 
-// The effect template a unit kind shows when its content names none ("Arrow" for the
-// kind whose ability template is the arrow it shoots); empty when the kind shows nothing.
-std::string_view DefaultEffectFor(std::string_view kind, std::string_view field = "abilityPrebab");
+// The effect template each unit kind shows when its content names none, by the template
+// field it fills ("abilityPrebab", "provocationPrebab"): the data of content/effects.json.
+struct DefaultEffects {
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> byField;
 
-// Gives every unit template whose content names no effect the one of its kind.
-void AssignDefaultEffects(const GameContent& content, const ContentTemplates& templates);
+    // "Arrow" for the kind whose ability template is the arrow it shoots; empty when the
+    // kind shows nothing.
+    std::string_view For(std::string_view kind, std::string_view field = "abilityPrebab") const;
+};
+// The template fields an effect of a kind may fill.
+inline constexpr const char* kEffectFields[] = {"abilityPrebab", "provocationPrebab"};
+
+// Reads effects.json: { field: { kind: template } }. An unknown field or kind, or a value
+// that is not a name, is left out with a message.
+void ParseDefaultEffects(std::string_view file, std::string_view text, DefaultEffects& out, ContentMessages& msgs);
+
+// Gives every unit template whose content names no effect the one of its kind; a name with
+// no template adds a message.
+void AssignDefaultEffects(const GameContent& content, const ContentTemplates& templates, ContentMessages& msgs);
 
 }  // namespace tf

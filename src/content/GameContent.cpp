@@ -62,6 +62,10 @@ GameContent ParseGameContent(const ContentTexts& texts) {
     }
 
     ParseRoster(ContentFiles::roster, texts.roster, c.heroes, c.roster, c.messages);
+    if (texts.effects.empty())
+        c.messages.Add(ContentFiles::effects, "", "", "missing or empty; units show no effect of their kind");
+    else
+        ParseDefaultEffects(ContentFiles::effects, texts.effects, c.effects, c.messages);
 
     std::vector<std::string> everyEnemy;
     for (const UnitContent& u : c.enemies) everyEnemy.push_back(u.recipe.name);
@@ -78,7 +82,8 @@ GameContent LoadGameContent(Resources& resources) {
         return asset ? asset->text : std::string();
     };
     return ParseGameContent({read(ContentFiles::heroes), read(ContentFiles::enemies), read(ContentFiles::tables),
-                             read(ContentFiles::scene), read(ContentFiles::roster)});
+                             read(ContentFiles::scene), read(ContentFiles::roster),
+                             read(ContentFiles::effects)});
 }
 
 const SceneObject* ContentTemplates::Find(std::string_view name) const {

@@ -5,6 +5,7 @@
 
 #include "battle/BattleLogic.h"
 #include "content/ContentMessages.h"
+#include "content/EffectLooks.h"
 #include "content/EnemyTables.h"
 #include "content/RosterContent.h"
 #include "content/SceneValues.h"
@@ -22,6 +23,7 @@ inline constexpr const char* enemies = "content/enemies.json";
 inline constexpr const char* tables = "content/enemy_tables.json";
 inline constexpr const char* scene = "content/scene.json";
 inline constexpr const char* roster = "content/roster.json";  // optional: derived from the heroes when absent
+inline constexpr const char* effects = "content/effects.json";  // the effect each unit kind shows
 }  // namespace ContentFiles
 
 // Everything the content files say, checked: the parts that were broken are replaced by
@@ -32,13 +34,15 @@ struct GameContent {
     EnemyTables tables;
     SceneValues scene;
     RosterContent roster;  // hero cards, pools, item pictures
+    DefaultEffects effects;
     ContentMessages messages;
 };
 
-// The texts of the four files; an empty text stands for a missing file.
+// The texts of the files; an empty text stands for a missing file.
 struct ContentTexts {
     std::string heroes, enemies, tables, scene;
     std::string roster;
+    std::string effects;
 };
 
 GameContent ParseGameContent(const ContentTexts& texts);

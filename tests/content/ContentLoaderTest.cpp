@@ -56,7 +56,7 @@ namespace {
 ContentTexts ShippedTexts(World& world) {
     auto read = [&](const char* f) { return world.resources.LoadText(f)->text; };
     return {read(ContentFiles::heroes), read(ContentFiles::enemies), read(ContentFiles::tables),
-            read(ContentFiles::scene), read(ContentFiles::roster)};
+            read(ContentFiles::scene), read(ContentFiles::roster), read(ContentFiles::effects)};
 }
 
 // One broken thing per case: exactly one message, naming the file and what is wrong,
@@ -149,6 +149,20 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
              EXPECT_EQ(c.scene.cellBattle.size(), 15u);
              EXPECT_EQ(c.scene.secondsOnLevel, 90);
          }},
+        {"effect for a kind there is not",
+         [&](ContentTexts& t) { edit(t.effects, [](Json& j) { j["abilityPrebab"]["Hero_Sneeze"] = "Effect_Fire"; }); },
+         {"content/effects.json", "Hero_Sneeze"},
+         [](const GameContent& c, const ContentTemplates&) { EXPECT_EQ(c.effects.For("Hero_Cold"), "Effect_Frost"); }},
+        {"effect that is no template",
+         [&](ContentTexts& t) { edit(t.effects, [](Json& j) { j["abilityPrebab"]["Hero_Mirror"] = "Effect_Snow"; }); },
+         {"content/effects.json", "Hero_Mirror", "Effect_Snow"},
+         [](const GameContent& c, const ContentTemplates& t) {
+             EXPECT_EQ(c.effects.For("Hero_Cold"), "Effect_Frost");
+             for (const UnitContent& u : c.heroes)
+                 if (u.recipe.kind == "Hero_Mirror" && !u.templateRefs.count("abilityPrebab")) {
+                     EXPECT_EQ(t.Find(u.recipe.name)->GetComponent<HeroLogic>()->abilityPrebab, nullptr);
+                 }
+         }},
         {"bad colour",
          [&](ContentTexts& t) { edit(t.scene, [](Json& j) { j["colorLifeEnemy"] = "red"; }); },
          {"content/scene.json", "colorLifeEnemy"},
@@ -163,6 +177,7 @@ TEST(ContentLoader, OneBrokenEntryGivesOneMessageAndTheRestLoads) {
         World w;
         GameContent content = ParseGameContent(texts);
         ContentTemplates t = BuildContentTemplates(w, content, content.messages);
+        AssignDefaultEffects(content, t, content.messages);
         ASSERT_EQ(content.messages.size(), 1u) << Joined(content.messages);
         for (const std::string& m : c.mentions)
             EXPECT_NE(content.messages.lines[0].find(m), std::string::npos) << content.messages.lines[0];
@@ -176,8 +191,8 @@ TEST(ContentLoader, MissingFilesStillBuildButAreNotPlayed) {
     GameContent content = ParseGameContent({});
     EXPECT_FALSE(content.messages.Playable());
     EXPECT_EQ(content.messages.unplayable.size(), 2u);
-    // four missing files, two stand-in units, two tables filled with the stand-in enemy
-    EXPECT_EQ(content.messages.size(), 8u) << Joined(content.messages);
+    // five missing files, two stand-in units, two tables filled with the stand-in enemy
+    EXPECT_EQ(content.messages.size(), 9u) << Joined(content.messages);
     ContentTemplates t = BuildContentTemplates(world, content, content.messages);
     ASSERT_EQ(t.heroes.size(), 1u);
     EXPECT_EQ(t.heroes[0]->name, "Avenger");

@@ -6,6 +6,7 @@
 #include "abilities/AllKinds.h"
 #include "content/Backgrounds.h"
 #include "content/EffectLooks.h"
+#include "content/GameContent.h"
 #include "content/SceneValues.h"
 #include "content/SharedTemplates.h"
 #include "content/looks/Figures.h"
@@ -80,6 +81,7 @@ TEST(LooksTest, EveryBackgroundMarksWhatMovesAsLive) {
 // back to the pool when the field is cleared (the "Ability" tag).
 TEST(LooksTest, EveryAbilityKindHasAnEffectOfItsOwn) {
     World world;
+    const DefaultEffects effects = LoadGameContent(world.resources).effects;
     RegisterAllKinds();
     std::set<std::string> shared;
     for (const SceneObject* t : BuildSharedTemplates(world)) {
@@ -92,7 +94,7 @@ TEST(LooksTest, EveryAbilityKindHasAnEffectOfItsOwn) {
     const std::set<std::string> showNothing = {"HeroLogic", "Hero_DoubleAttack", "Hero_MagickShield"};
     for (const std::string& kind : UnitKinds::Names()) {
         if (kind != "HeroLogic" && !kind.starts_with("Hero_")) continue;  // kinds other tests made up
-        const std::string effect(DefaultEffectFor(kind));
+        const std::string effect(effects.For(kind));
         if (showNothing.count(kind)) {
             EXPECT_EQ(effect, "") << kind;
             continue;
@@ -100,8 +102,8 @@ TEST(LooksTest, EveryAbilityKindHasAnEffectOfItsOwn) {
         EXPECT_TRUE(shared.count(effect)) << kind << " -> \"" << effect << "\"";
     }
     // The arrow volley's ability template is the arrow it shoots.
-    EXPECT_EQ(DefaultEffectFor("Hero_RoundDamageDistance"), "Arrow");
-    EXPECT_EQ(DefaultEffectFor("Hero_Provocation", "provocationPrebab"), "Effect_Taunt");
+    EXPECT_EQ(effects.For("Hero_RoundDamageDistance"), "Arrow");
+    EXPECT_EQ(effects.For("Hero_Provocation", "provocationPrebab"), "Effect_Taunt");
 }
 
 // A figure drawn in one pose, returning its items' average colour and horizontal reach.

@@ -190,3 +190,22 @@ test('the profile written on one page load is read back on the next', { skip }, 
   assert.match(page.allProblems.slice(errors).join('\n'), /damaged/);
   await context.close();
 });
+
+test('the clock never goes back before the latest time it kept, across a reload', { skip }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await open(context);
+  await load(page);
+  // Kept beside the profile in 100 ns ticks; a device clock behind it after a reload is not
+  // believed: the game's time goes on from the kept one.
+  const latest = await page.evaluate(() => localStorage.getItem('tenfold/clock/latest'));
+  assert.match(latest ?? '', /^\d+$/);
+  const ahead = (BigInt(latest) + 864000000000n * 400n).toString();  // 400 days on
+  await page.close();  // leaving writes the latest time once more
+  await context.addInitScript((v) => localStorage.setItem('tenfold/clock/latest', v), ahead);
+  const again = await open(context);
+  await load(again);
+  const after = await again.evaluate(() => localStorage.getItem('tenfold/clock/latest'));
+  assert.ok(BigInt(after) >= BigInt(ahead), `${after} < ${ahead}`);
+  assert.deepEqual(again.problems(), []);
+  await context.close();
+});

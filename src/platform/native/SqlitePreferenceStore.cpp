@@ -1,6 +1,7 @@
 #include "platform/native/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -107,6 +108,12 @@ SqliteOpenResult SqlitePreferenceStore::Open(const std::string& requested, Log& 
             result.error = "the profile " + path + " is not used: " + error + "; nothing was changed";
             return result;
         }
+        // Readable but not writable by its own header: the values move into a fresh file.
+        std::unordered_map<std::string, Value> salvaged;
+        if (status == OpenStatus::salvage) {
+            salvaged = std::move(store->cache);
+            status = OpenStatus::damaged;
+        }
         if (status == OpenStatus::damaged) {
             store->Disconnect();
             std::string moveError;
@@ -115,9 +122,16 @@ SqliteOpenResult SqlitePreferenceStore::Open(const std::string& requested, Log& 
                 result.error = "the profile " + path + " is damaged (" + error + ") and " + moveError;
                 return result;
             }
-            log.Error("Profile: " + path + " is damaged or unreadable (" + error + "); it was moved to " +
-                      result.movedAsideTo + " and play goes on with an empty profile");
             status = store->Connect(error);
+            if (status == OpenStatus::ok && !salvaged.empty()) {
+                store->cache = std::move(salvaged);
+                store->needsRewrite = !store->RewriteAll();
+                log.Error("Profile: " + path + " is damaged (" + error + "); it was moved to " + result.movedAsideTo +
+                          " and its " + std::to_string(store->cache.size()) + " values go on in a fresh file");
+            } else {
+                log.Error("Profile: " + path + " is damaged or unreadable (" + error + "); it was moved to " +
+                          result.movedAsideTo + " and play goes on with an empty profile");
+            }
         }
         if (status != OpenStatus::ok) {
             result.error = "cannot open the profile " + path + ": " + error;
@@ -267,6 +281,10 @@ SqlitePreferenceStore::OpenStatus SqlitePreferenceStore::Connect(std::string& er
     rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &upsert,
                             nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_db_readonly(db, "main") == 1 && access(path.c_str(), W_OK) == 0) {
+        error = "its header does not let it be written";
+        return OpenStatus::salvage;
+    }
     return OpenStatus::ok;
 }
 

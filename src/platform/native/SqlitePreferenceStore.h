@@ -81,7 +81,8 @@ public:
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
-    enum class OpenStatus { ok, damaged, failed, foreign };
+    // salvage: readable, but the header will not let it be written although the file may be.
+    enum class OpenStatus { ok, damaged, failed, foreign, salvage };
 
     OpenStatus Connect(std::string& error);
     void Disconnect();

@@ -1,0 +1,234 @@
+// Seeded mutation fuzzing, one target per outside input: lab scenarios, content files,
+// translations, saved keys (random values of every kind under the catalogue's keys, played
+// through a level set-up and a battle) and the HTTP date text. Under the sanitizer build
+// (ASan, UBSan with float-cast-overflow) any overflow, bad cast or memory fault stops the
+// run. Bounded for CI; tests/faults/fuzz --scale N tries N times as many inputs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Mutator.h"
+#include "app/lab/LabBattle.h"
+#include "app/lab/LabKinds.h"
+#include "app/lab/LabScenario.h"
+#include "content/GameContent.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "platform/DateTime.h"
+#include "platform/TableLocalisation.h"
+#include "platform/TestServices.h"
+#include "content/BattleScene.h"
+#include "profile/SaveKeys.h"
+
+namespace tf {
+namespace {
+namespace fs = std::filesystem;
+using faults::FuzzRuns;
+using faults::Mutator;
+using nlohmann::json;
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+GameContent ShippedContent() {
+    Log quiet;
+    quiet.SetQuiet(true);
+    Resources resources(&quiet);
+    return LoadGameContent(resources);
+}
+
+void Report(const char* target, int runs, int accepted) {
+    std::printf("fuzz %s: %d inputs, %d accepted, no crash, hang or sanitizer report\n", target, runs, accepted);
+}
+
+// Plays a checked scenario for at most a few game seconds.
+void Play(lab::Scenario scenario, const GameContent& content, uint64_t seed) {
+    scenario.maxSeconds = std::min(scenario.maxSeconds.value_or(3.0), 3.0);
+    scenario.frameTime = std::max(scenario.frameTime.value_or(1.0 / 30), 1.0 / 30);
+    const lab::LabPlan plan = lab::MakePlan(std::move(scenario), content);
+    lab::RunBattle(plan, seed, nullptr);
+}
+
+TEST(Fuzz, LabScenarios) {
+    const GameContent content = ShippedContent();
+    lab::KindProbe probe;
+    std::vector<std::string> seeds;
+    for (const auto& e : fs::directory_iterator(std::string(TENFOLD_SOURCE_DIR) + "/examples/lab"))
+        if (e.path().extension() == ".json") seeds.push_back(ReadText(e.path()));
+    ASSERT_FALSE(seeds.empty());
+    Mutator m(1);
+    const int runs = FuzzRuns(400);
+    int accepted = 0, played = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::string text = m.Mutate(seeds[m.Below(seeds.size())]);
+        lab::ScenarioResult r = lab::ReadScenario(text, content, probe);
+        if (!r.error.empty()) {
+            EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+            EXPECT_LT(r.error.size(), 400u) << r.error;
+            continue;
+        }
+        ++accepted;
+        if (played++ < FuzzRuns(20)) Play(std::move(r.scenario), content, static_cast<uint64_t>(i));
+    }
+    Report("lab scenarios", runs, accepted);
+}
+
+TEST(Fuzz, ContentFiles) {
+    Log quiet;
+    quiet.SetQuiet(true);
+    Resources resources(&quiet);
+    const char* files[] = {ContentFiles::heroes, ContentFiles::enemies, ContentFiles::tables, ContentFiles::scene,
+                           ContentFiles::roster};
+    ContentTexts shipped;
+    std::string* slots[] = {&shipped.heroes, &shipped.enemies, &shipped.tables, &shipped.scene, &shipped.roster};
+    for (int f = 0; f < 5; ++f) *slots[f] = resources.LoadText(files[f])->text;
+    Mutator m(2);
+    const int runs = FuzzRuns(60);
+    int playable = 0;
+    for (int i = 0; i < runs; ++i) {
+        ContentTexts texts = shipped;
+        const int f = static_cast<int>(m.Below(5));
+        ContentTexts* t = &texts;
+        std::string* slot[] = {&t->heroes, &t->enemies, &t->tables, &t->scene, &t->roster};
+        *slot[f] = m.Mutate(*slot[f]);
+        const GameContent content = ParseGameContent(texts);
+        for (const std::string& line : content.messages.lines) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        if (!content.messages.Playable()) continue;
+        ++playable;
+        // What the game would build and play on it: a campaign level past the tutorial.
+        TestServices services;
+        services.prefs.SetInt("isTutorEnd", 1);
+        World world;
+        world.log.SetQuiet(true);
+        world.random.Seed(static_cast<uint64_t>(i));
+        BattleScene scene = BuildBattleScene(world, services.services, content);
+        scene.battle->SetupLevel();
+        world.RunFrames(90, 1.0 / 30);
+        scene.battle->StartBattle();
+        world.RunFrames(90, 1.0 / 30);
+    }
+    Report("content files", runs, playable);
+}
+
+TEST(Fuzz, Translations) {
+    std::vector<std::string> seeds;
+    for (const auto& e : fs::directory_iterator(std::string(TENFOLD_ASSETS_DIR) + "/localisation"))
+        seeds.push_back(ReadText(e.path()));
+    Mutator m(3);
+    const int runs = FuzzRuns(1500);
+    int accepted = 0;
+    for (int i = 0; i < runs; ++i) {
+        TableLocalisation loc;
+        const std::string error = loc.LoadJson("English", m.Mutate(seeds[m.Below(seeds.size())]));
+        if (error.empty()) {
+            ++accepted;
+            loc.SetLanguage("English");
+            (void)loc.Translate("menu.play");
+        } else {
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
+    }
+    Report("translations", runs, accepted);
+}
+
+// Every key of the catalogue, as the store might hold it after damage or tampering: the
+// right kind with extreme values, or another kind altogether.
+std::vector<std::pair<std::string, lab::PrefValue>> RandomPrefs(Mutator& m, const GameContent& content) {
+    using namespace SaveKeys;
+    std::vector<std::string> keys = {isTutorEnd.name, Level.name, LevelPrison.name, AllGold.name, AllCrystal.name,
+                                     AllSpins.name, CountSquad.name, SquadBonus.name, CountItems.name,
+                                     WinStreak.name, LoseStreak.name, NewSetupEnemies.name, ArenaPoints.name,
+                                     WinRound.name, LoseRound.name, RoundTime.name, EndRound.name, Music.name,
+                                     Sound.name, PlayerName.name, Language.name};
+    for (int n = 0; n < kSquadSlots; ++n)
+        for (const std::string& k : {HeroName(n).name, SlotHeroLvl(n).name, HeroFaction(n).name, HeroRarity(n).name,
+                                     HeroType(n).name, HeroPositionX(n).name, HeroPositionY(n).name})
+            keys.push_back(k);
+    for (int i = 0; i < 4; ++i) {
+        const ItemRecordKeys r = InventoryRecord(i);
+        for (const std::string& k : {r.Sprite.name, r.Rarity.name, r.Body.name, r.Lvl.name, r.Hp.name, r.Damage.name,
+                                     r.Phys.name, r.Mag.name, r.Ability.name})
+            keys.push_back(k);
+    }
+    for (std::size_t h = 0; h < content.heroes.size() && h < 6; ++h) {
+        const std::string& name = content.heroes[h].recipe.name;
+        keys.push_back(HeroLvl(name).name);
+        for (int s = 0; s < kBodySlots; ++s) {
+            const ItemRecordKeys r = WornRecord(name, s);
+            for (const std::string& k : {WornItem(name, s).name, r.Rarity.name, r.Lvl.name, r.Hp.name, r.Damage.name,
+                                         r.Phys.name, r.Mag.name, r.Ability.name})
+                keys.push_back(k);
+        }
+    }
+    for (int n = 0; n < 3; ++n)
+        for (int s = 0; s < kBodySlots; ++s)
+            for (const std::string& k : {IsItem(n, s).name, TempRarityItem(n, s).name, TempEnemyCount(n, s).name})
+                keys.push_back(k);
+    for (int k = 0; k < 9; ++k) keys.push_back(Mission(k).name);
+
+    const int64_t ints[] = {0, 1, -1, 2, 3, 9, 10, 11, 99, 100, 1000, 65535, 1000000, INT32_MAX, INT32_MIN,
+                            INT32_MAX - 1, -1000000};
+    const double floats[] = {0.0, -0.0, 0.5, 1.0, -1.0, 1e9, -1e9, 3.4e38, -3.4e38, 1e-38, 50.0};
+    const std::string heroNames[] = {"Avenger", "Assassin", "", "Nobody", std::string(300, 'x')};
+    std::vector<std::pair<std::string, lab::PrefValue>> prefs;
+    for (const std::string& k : keys) {
+        if (m.Below(4) == 0) continue;  // absent
+        switch (m.Below(6)) {
+            case 0: prefs.emplace_back(k, static_cast<int32_t>(m.Engine()() % 200000) - 100000); break;
+            case 1:
+            case 2: prefs.emplace_back(k, static_cast<int32_t>(ints[m.Below(std::size(ints))])); break;
+            case 3: prefs.emplace_back(k, static_cast<float>(floats[m.Below(std::size(floats))])); break;
+            case 4: prefs.emplace_back(k, heroNames[m.Below(std::size(heroNames))]); break;
+            default: prefs.emplace_back(k, std::string("\xff<b>\n") + std::to_string(m.Below(10))); break;
+        }
+    }
+    prefs.emplace_back("isTutorEnd", int32_t{1});
+    return prefs;
+}
+
+TEST(Fuzz, SavedKeys) {
+    const GameContent content = ShippedContent();
+    Mutator m(4);
+    const int runs = FuzzRuns(40);
+    const lab::LabMode modes[] = {lab::LabMode::campaign, lab::LabMode::arena, lab::LabMode::prison};
+    for (int i = 0; i < runs; ++i) {
+        lab::Scenario scenario;
+        scenario.mode = modes[m.Below(3)];
+        scenario.prefs = RandomPrefs(m, content);
+        Play(std::move(scenario), content, static_cast<uint64_t>(i));
+    }
+    Report("saved keys", runs, runs);
+}
+
+TEST(Fuzz, HttpDates) {
+    const std::string seeds[] = {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
+                                 "Sun Nov  6 08:49:37 1994", "Thu, 24 Dec 2026 17:00:00 GMT",
+                                 "Fri, 31 Dec 9999 23:59:59 GMT"};
+    Mutator m(5);
+    const int runs = FuzzRuns(20000);
+    int accepted = 0;
+    for (int i = 0; i < runs; ++i) {
+        const auto d = DateTime::ParseHttpDate(m.Mutate(seeds[m.Below(std::size(seeds))]));
+        if (!d) continue;
+        ++accepted;
+        EXPECT_GE(d->Year(), 1);
+        EXPECT_LE(d->Year(), 9999);
+        (void)d->ToString();
+    }
+    Report("HTTP dates", runs, accepted);
+}
+
+}  // namespace
+}  // namespace tf

@@ -8,6 +8,7 @@
 #include "platform/Statistics.h"
 #include "profile/FirstRun.h"
 #include "profile/SaveKeys.h"
+#include "profile/SavedRanges.h"
 
 namespace tf {
 
@@ -19,6 +20,10 @@ void BattleLogic::Initialise() {
     initialised = true;
     ApplyRewardChances();
     FirstRunReset(Prefs());
+    std::vector<std::string> heroNames;
+    for (const SceneObject* t : allHeroesInGame)
+        if (t) heroNames.push_back(t->name);
+    CheckSavedRanges(Prefs(), heroNames, world().log);
     WriteDefaultPlacementIfUnset(Prefs(), cellBattle);
     curSecondsOnLevel = secondsOnLevel;
     cellEnemyMeleeTemp = cellEnemyMelee;

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <concepts>
+#include <limits>
+#include <type_traits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,17 +13,32 @@ namespace tf {
 
 // A saved key with its value kind and the value read when it is absent. Every key of
 // the profile is named in SaveKeys below; nothing else composes key texts.
+// Numbers carry the range the game's rules can hold: a value outside it (a damaged or
+// edited profile) reads as the nearest value inside (CheckSavedRanges says so at start-up).
 template <class T>
 struct SaveKey {
     std::string name;
     T absent{};
 };
+template <class T>
+    requires std::is_arithmetic_v<T>
+struct SaveKey<T> {
+    std::string name;
+    T absent{};
+    T min = std::numeric_limits<T>::lowest();
+    T max = std::numeric_limits<T>::max();
+    // NaN and the like are out of every range; they read as the absent value.
+    T Clamp(T v) const {
+        if (!(v >= min && v <= max)) return v > max ? max : v < min ? min : absent;
+        return v;
+    }
+};
 using IntKey = SaveKey<int32_t>;
 using FloatKey = SaveKey<float>;
 using TextKey = SaveKey<std::string>;
 
-inline int32_t Read(const PreferenceStore& s, const IntKey& k) { return s.GetInt(k.name, k.absent); }
-inline float Read(const PreferenceStore& s, const FloatKey& k) { return s.GetFloat(k.name, k.absent); }
+inline int32_t Read(const PreferenceStore& s, const IntKey& k) { return k.Clamp(s.GetInt(k.name, k.absent)); }
+inline float Read(const PreferenceStore& s, const FloatKey& k) { return k.Clamp(s.GetFloat(k.name, k.absent)); }
 inline std::string Read(const PreferenceStore& s, const TextKey& k) { return s.GetString(k.name, k.absent); }
 
 inline void Write(PreferenceStore& s, const IntKey& k, int32_t v) { s.SetInt(k.name, v); }
@@ -30,26 +48,34 @@ inline void Write(PreferenceStore& s, const TextKey& k, const std::string& v) { 
 template <std::floating_point V>
 void Write(PreferenceStore&, const IntKey&, V) = delete;
 
-// Adds to an int key and returns the new value.
+// Adds to an int key and returns the new value; the sum stops at the key's range.
 inline int32_t Add(PreferenceStore& s, const IntKey& k, int32_t delta) {
-    const int32_t v = Read(s, k) + delta;
+    const int64_t sum = static_cast<int64_t>(Read(s, k)) + delta;
+    const int32_t v = static_cast<int32_t>(std::clamp<int64_t>(sum, k.min, k.max));
     Write(s, k, v);
     return v;
 }
 
 namespace SaveKeys {
 
+// The ranges of the numbers the rules keep (far beyond play, well inside what the unit
+// arithmetic can carry).
+inline constexpr int32_t kMaxHeroLevel = 100'000;
+inline constexpr int32_t kMaxItemStat = 1'000'000;
+inline constexpr float kMaxItemAbility = 1000.f;
+inline constexpr float kMaxPosition = 10'000.f;
+
 // ---- progress and currencies
-inline const IntKey isTutorEnd{"isTutorEnd"};
-inline const IntKey Level{"Level"};
-inline const IntKey LevelPrison{"LevelPrison"};
-inline const IntKey AllGold{"AllGold"};
-inline const IntKey AllCrystal{"AllCrystal"};
-inline const IntKey AllSpins{"AllSpins"};
+inline const IntKey isTutorEnd{"isTutorEnd", 0, 0, 1};
+inline const IntKey Level{"Level", 0, 0, 1'000'000};
+inline const IntKey LevelPrison{"LevelPrison", 0, 0, 1'000'000};
+inline const IntKey AllGold{"AllGold", 0, 0, INT32_MAX};
+inline const IntKey AllCrystal{"AllCrystal", 0, 0, INT32_MAX};
+inline const IntKey AllSpins{"AllSpins", 0, 0, 1'000'000};
 
 // ---- squad: slots n = 0..9
 inline constexpr int kSquadSlots = 10;
-inline const IntKey CountSquad{"CountSquad"};
+inline const IntKey CountSquad{"CountSquad", 0, 0, 10};
 TextKey HeroName(int n);      // "{n}_HeroName"
 IntKey SlotHeroLvl(int n);    // "{n}_HeroLvl": the level copy kept in the slot
 TextKey HeroFaction(int n);   // "{n}_HeroFaction"
@@ -64,7 +90,7 @@ IntKey HeroLvl(std::string_view heroName);  // "{name}_lvl": 0 = not owned
 IntKey HeroLvl(int) = delete;               // a slot number is not a hero name
 
 // ---- items: inventory records i = 0..CountItems-1 ("Item" + field + "_" + i)
-inline const IntKey CountItems{"CountItems"};
+inline const IntKey CountItems{"CountItems", 0, 0, 10'000};
 TextKey ItemSprite(int i);
 IntKey ItemRarity(int i);
 IntKey ItemBody(int i);
@@ -103,25 +129,25 @@ IntKey TempRarityItem(int n, int s);
 IntKey TempEnemyCount(int n, int s);
 
 // ---- battle statistics
-inline const IntKey WinStreak{"WinStreak"};
-inline const IntKey LoseStreak{"LoseStreak"};
-inline const IntKey NewSetupEnemies{"NewSetupEnemies"};
-inline const IntKey ArenaPoints{"ArenaPoints"};
-inline const IntKey isUpdateRanking{"isUpdateRanking"};
-inline const IntKey WinRound{"WinRound"};
-inline const IntKey LoseRound{"LoseRound"};
-inline const IntKey RoundTime{"RoundTime"};
-inline const IntKey EndRound{"EndRound"};
+inline const IntKey WinStreak{"WinStreak", 0, 0, INT32_MAX};
+inline const IntKey LoseStreak{"LoseStreak", 0, 0, INT32_MAX};
+inline const IntKey NewSetupEnemies{"NewSetupEnemies", 0, 0, INT32_MAX};
+inline const IntKey ArenaPoints{"ArenaPoints", 0, 0, INT32_MAX};
+inline const IntKey isUpdateRanking{"isUpdateRanking", 0, 0, 1};
+inline const IntKey WinRound{"WinRound", 0, 0, INT32_MAX};
+inline const IntKey LoseRound{"LoseRound", 0, 0, INT32_MAX};
+inline const IntKey RoundTime{"RoundTime", 0, 0, INT32_MAX};
+inline const IntKey EndRound{"EndRound", 0, 0, INT32_MAX};
 
 // ---- meta game
-inline const IntKey DailyCount{"DailyCount"};
+inline const IntKey DailyCount{"DailyCount", 0, 0, 1'000'000};
 IntKey Mission(int k);        // "Mission_{k}"
 IntKey MissionStatus(int k);  // "MissionStatus_{k}"
-inline const IntKey MissionReward{"MissionReward"};
-inline const IntKey AddArena{"AddArena"};
-inline const IntKey AddCrystal{"AddCrystal"};
-inline const IntKey AddRoulet{"AddRoulet"};
-inline const IntKey AddDoubleReward{"AddDoubleReward"};
+inline const IntKey MissionReward{"MissionReward", 0, 0, 1};
+inline const IntKey AddArena{"AddArena", 0, 0, 1'000'000};
+inline const IntKey AddCrystal{"AddCrystal", 0, 0, 1'000'000};
+inline const IntKey AddRoulet{"AddRoulet", 0, 0, 1'000'000};
+inline const IntKey AddDoubleReward{"AddDoubleReward", 0, 0, 1'000'000};
 
 // Waiting periods: the start marker (empty while none runs) and the end time (64-bit
 // decimal text; the only keys whose absent value is not the empty text).
@@ -145,13 +171,13 @@ inline const TextKey AdsPrison{"AdsPrison", "0"};
 inline const TextKey AdsRoulet{"AdsRoulet", "0"};
 
 // ---- settings and player
-inline const FloatKey Music{"Music"};
-inline const FloatKey Sound{"Sound"};
+inline const FloatKey Music{"Music", 0.f, 0.f, 1.f};
+inline const FloatKey Sound{"Sound", 0.f, 0.f, 1.f};
 inline const IntKey IsPush{"IsPush"};  // 0 = notifications on
 inline const TextKey Language{"Language"};
 inline const TextKey PlayerName{"PlayerName"};
-inline const IntKey IsPrivacyRead{"IsPrivacyRead"};
-inline const IntKey IsRate{"IsRate"};
+inline const IntKey IsPrivacyRead{"IsPrivacyRead", 0, 0, 1};
+inline const IntKey IsRate{"IsRate", 0, 0, 1};
 inline const TextKey Notif_mission{"Notif_mission"};
 
 }  // namespace SaveKeys

@@ -77,7 +77,7 @@ void BattleLogic::SetupButtonsAndTitles() {
 
     if (arena) {
         std::string name = services && services->names ? services->names->Next(Rng()) : std::string("Enemy");
-        if (nameEnemy && nameEnemy->richText) name = EscapeRichText(name);
+        if (nameEnemy && nameEnemy->richText && !nameEnemy->typed) name = EscapeRichText(name);
         SetText(nameEnemy, name);
         SetText(roundInSettings, name);
     } else if (prison) {
@@ -117,7 +117,7 @@ void BattleLogic::SetupButtonsAndTitles() {
     }
 
     std::string playerName = Read(prefs, PlayerName);
-    if (nameHero && nameHero->richText) playerName = EscapeRichText(playerName);
+    if (nameHero && nameHero->richText && !nameHero->typed) playerName = EscapeRichText(playerName);
     SetText(nameHero, playerName);
     if (moveHero) moveHero->enabled = true;
     SetShown(startBattleBtn, true);

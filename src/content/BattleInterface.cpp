@@ -28,6 +28,7 @@ void SidePanel(World& world, SceneObject& canvas, bool enemy, BattleLogic& battl
                                               {{0.5f, 1.f}, {0, -16}, {-10, 32}}, "", 24));
     title.bold = false;
     title.minFontSize = 17;
+    title.typed = true;  // the player's name, a generated name: shown as written, on one line
     Picture& back = Ui::Stretch(Ui::Image(world, side, "LifeBack", {{0.5f, 0.f}, {0, 22}, {-10, 32}}, Color::Black(0.6f)));
     Picture& fill = Ui::Stretch(Ui::Image(world, back.gameObject(), "LifeFill", {{0.5f, 0.5f}, {0, 0}, {-8, -8}},
                                       enemy ? battle.colorLifeEnemy : battle.colorLifeHero),

@@ -9,6 +9,7 @@
 #include "engine/RichText.h"
 #include "engine/Shapes.h"
 #include "engine/TextMetrics.h"
+#include "engine/TypedText.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
 
@@ -226,7 +227,7 @@ struct Builder {
         if (l.minPixelSize > 0 && l.fontSize * k < l.minPixelSize && l.fontSize > 0) k = l.minPixelSize / l.fontSize;
         float size = l.fontSize * k;
         if (l.text.empty() || l.color.a <= 0 || size < 1) return;
-        if (l.shrinkToFit) {
+        if (l.shrinkToFit && !l.typed) {
             const std::string_view shown = l.richText ? std::string_view(plain = RichTextPlain(l.text)) : l.text;
             size = FitFontSize(shown, size, std::min(size, l.minFontSize * k), l.bold, r.size.x, r.size.y);
         }
@@ -236,7 +237,9 @@ struct Builder {
             it.outlineColor = l.outlineColor;
             it.outlineColor.a *= l.color.a;
         }
-        if (l.richText)
+        if (l.typed)
+            out.AddRun(TypedLine(l.text, size, l.bold, r.size.x), l.color);
+        else if (l.richText)
             ForEachRichPiece(l.text, l.color, [this](std::string_view piece, Color c) { out.AddRun(piece, c); });
         else
             out.AddRun(l.text, l.color);

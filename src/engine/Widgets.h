@@ -88,6 +88,9 @@ struct Label : ComponentOf<Label> {
     // Never drawn smaller than this many pixels (0: no floor), for text on world canvases that
     // the camera may show small.
     float minPixelSize = 0;
+    // Text a player typed or a profile holds (a name): drawn as written on one line, cut
+    // with "..." to the label's width; see TypedLine. Rich text is not read in it.
+    bool typed = false;
 };
 
 // Escapes text a player typed so that it shows as written inside rich text.

@@ -80,18 +80,26 @@ int KillsToRun() {
     return n > 0 ? n : 50;
 }
 
-// Starts the game headless, playing level after level until it is killed.
-pid_t StartGame(const std::string& profile, int seed) {
+// Starts the game headless, playing level after level (for `frames` frames, or until it
+// is killed).
+pid_t StartGame(const std::string& profile, int seed, const char* frames = "100000000") {
     const pid_t pid = fork();
     if (pid == 0) {
         const std::string seedText = std::to_string(seed);
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execl(TENFOLD_BINARY, TENFOLD_BINARY, "--headless", "--start-battle", "--frames", "100000000", "--seed",
+        execl(TENFOLD_BINARY, TENFOLD_BINARY, "--headless", "--start-battle", "--frames", frames, "--seed",
               seedText.c_str(), "--profile", profile.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
+}
+
+int RunToEnd(const std::string& profile, int seed, const char* frames) {
+    const pid_t game = StartGame(profile, seed, frames);
+    int status = 0;
+    waitpid(game, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(CrashHarness, TheProfileSurvivesKillsAtRandomInstants) {
@@ -113,11 +121,16 @@ TEST(CrashHarness, TheProfileSurvivesKillsAtRandomInstants) {
         store->SetString("0_HeroType", "Warrior");
     }
 
+    // Kills land while it plays, however long the build takes to start (sanitizers).
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunToEnd(profile, 0, "1"), 0);
+    const int startMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count());
     const int kills = KillsToRun();
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> delayMs(2, 120);
+    std::uniform_int_distribution<int> delayMs(startMs + 2, startMs + 120);
     std::map<std::string, int> kinds;
-    int64_t lastLevel = 0, lastWins = 0, firstLevel = -1;
+    int64_t lastLevel = 0, lastWins = 0, lastLoseStreak = 0, firstLevel = -1;
     int survived = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
@@ -149,11 +162,18 @@ TEST(CrashHarness, TheProfileSurvivesKillsAtRandomInstants) {
         if (firstLevel < 0) firstLevel = level;
         lastLevel = level;
         lastWins = wins;
+        lastLoseStreak = s.Int("LoseStreak");
         if (!HasFailure()) ++survived;
         if (HasFatalFailure()) break;
     }
-    // And it played on across the restarts.
-    EXPECT_GT(lastLevel, 0);
+    // And it plays on after the last kill: a whole run that wins more levels.
+    ASSERT_EQ(RunToEnd(profile, kills + 1, "6000"), 0);
+    const Snapshot after = Read(profile);
+    EXPECT_EQ(after.integrity, "ok");
+    // Battles were fought: won (Level grows) or lost (the losing streak grows).
+    EXPECT_TRUE(after.Int("Level") > lastLevel || after.Int("LoseStreak") > lastLoseStreak)
+        << "Level " << after.Int("Level") << ", LoseStreak " << after.Int("LoseStreak");
+    EXPECT_EQ(after.Int("Level"), after.Int("Mission_7"));
     std::printf("crash harness: %d of %d kills survived; Level %lld after the last\n", survived, kills,
                 static_cast<long long>(lastLevel));
     EXPECT_EQ(survived, kills);

@@ -12,7 +12,8 @@ namespace tf {
 
 float MainMenu::StoredVolume(const FloatKey& key) {
     if (!Prefs()) return 1.f;
-    const float v = Read(*Prefs(), key);
+    // The stored value as it is, so that a damaged one is named before it is clamped.
+    const float v = Prefs()->GetFloat(key.name, key.absent);
     if (v >= 0.f && v <= 1.f) return v;
     // A damaged volume: out of range is clamped, not a number plays at full volume, as
     // after the first-run reset.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -42,8 +43,9 @@ TEST(LooksTest, EveryBackgroundOfEveryModeIsPaintedAndVariantsDiffer) {
                 EXPECT_GE(out.items.size(), 5u) << name;
                 std::size_t look = out.items.size();
                 for (const DrawItem& it : out.items)
-                    look = look * 131 + static_cast<std::size_t>(it.color.r * 1000 + it.color.g * 7 + it.center.x +
-                                                                 (it.count ? out.points[it.first].x : 0));
+                    look = look * 131 + static_cast<std::size_t>(static_cast<int64_t>(
+                                            it.color.r * 1000 + it.color.g * 7 + it.center.x +
+                                            (it.count ? out.points[it.first].x : 0)));
                 looks.insert(look);
             }
             EXPECT_EQ(looks.size(), static_cast<std::size_t>(m.variants)) << "layer " << layer;

@@ -13,6 +13,7 @@
 #include "items/Inventory.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
+#include "content/ui/FloatingNumberLook.h"
 #include "content/ui/UnitCard.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -174,6 +175,10 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildModeWindows(world, menu.canvas->GetChild(0).object(), menu);
     ArrangeHomeScreen(menu);
     BuildBattleInterface(world, battle, menu);
+    // The floating numbers keep under the bars of this interface.
+    for (const SceneObject* t : scene.templates.shared)
+        if (SceneObject* own = world.Resolve(t->Index(), t->Generation()))
+            if (auto* look = own->GetComponent<FloatingNumberLook>()) look->bars = battle.canvasLevel;
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);
 

@@ -80,6 +80,9 @@ public:
     Audio audio;
     Resources resources{&log};
     Camera* mainCamera = nullptr;
+    // False for a world no frame of which is ever drawn (the lab's battles). Looks that only
+    // place, sort or animate what is drawn skip their work then; no rule may read it.
+    bool drawn = true;
 
     // Called at once with every object that SetActive(true) shows (not for one already
     // shown). Listeners see the object; whether it is now seen is activeInHierarchy.

@@ -100,6 +100,7 @@ class LabRun {
 public:
     LabRun(const LabPlan& plan, uint64_t seed, std::FILE* out) : plan(plan) {
         world.random.Seed(seed);
+        world.drawn = false;
         world.log.SetSink([this](LogLevel, std::string_view line) {
             if (events) events->Diagnostic(line);
         });

@@ -21,7 +21,9 @@ SceneObject* FloatingText(SceneObject& number) {
     return nullptr;
 }
 
-void FloatingNumberLook::LateUpdate() { Arrange(); }
+void FloatingNumberLook::LateUpdate() {
+    if (world().drawn) Arrange();
+}
 
 // Newest (lowest: they rise) first, each older one at least a line of text above the one
 // after it, so the latest number stays where the rules put it; then the whole column moves
@@ -75,7 +77,6 @@ void FloatingNumberLook::Arrange() {
 float FloatingNumberLook::BarsBottom() {
     World& w = world();
     float limit = static_cast<float>(w.screen.height);
-    if (!bars) bars = w.Find("CanvasLevel");
     SceneObject* canvas = bars.Get();
     if (!canvas || !canvas->activeInHierarchy()) return limit;
     for (const char* name : kBarNames) {

@@ -18,11 +18,13 @@ public:
     void LateUpdate() override;
 
     float gap = 0.3f;  // at least this many local units between two numbers over one unit
+    // The battle interface holding the bars, given by the scene to the template (copies
+    // keep it); none: the numbers keep under the top of the screen.
+    ObjectRef bars;
 
 private:
     void Arrange();
     float BarsBottom();  // screen pixels, y up
-    ObjectRef bars;  // the battle interface, found once
 };
 
 // The text child of a floating number.

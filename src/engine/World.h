@@ -80,7 +80,7 @@ public:
     Audio audio;
     Resources resources{&log};
     Camera* mainCamera = nullptr;
-    // False for a world no frame of which is ever drawn (the lab's battles). Looks that only
+    // False for a world no frame of which is ever drawn (headless runs). Looks that only
     // place, sort or animate what is drawn skip their work then; no rule may read it.
     bool drawn = true;
 

@@ -97,12 +97,17 @@ async function playIntoBattle(page, touch) {
     if (p.fighting) return p;
     const start = p.placing && p.targets.find((t) => /\/StartBattle$/.test(t.path));
     const notice = p.privacy && p.targets.find((t) => /WindowPrivacy\/.*(Close|Accept)$/.test(t.path));
-    const campaign = !p.placing && !p.privacy && p.targets.find((t) => /BtnCampaign$/.test(t.path));
-    const next = start || notice || campaign;
+    // A first start asks for the player's name: type one, then confirm it.
+    const nameOk = p.targets.find((t) => /WindowName\/.*NameOk$/.test(t.path));
+    const nameField = !nameOk && p.targets.find((t) => /WindowName\/.*\/Input$/.test(t.path));
+    const naming = nameOk || nameField;
+    const campaign = !p.placing && !p.privacy && !naming && p.targets.find((t) => /BtnCampaign$/.test(t.path));
+    const next = start || notice || nameOk || nameField || campaign;
     if (next) {
       await settled(page);  // tap what the player sees, not a window still sliding
       const again = (await probe(page)).targets.find((t) => t.path === next.path);
       if (again) await tap(page, again, touch);
+      if (again && next === nameField) await page.keyboard.type('Aria');
     }
     await page.waitForTimeout(next ? 400 : 100);
   }

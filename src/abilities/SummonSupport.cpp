@@ -5,6 +5,7 @@
 
 #include "units/BattleContext.h"
 #include "units/BattleObserver.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 #include "units/SideLife.h"
@@ -93,12 +94,13 @@ void SummonSupport::ScaleToLevel(HeroLogic& u, int level) {
     u.level = level;
     if (level <= 1) return;
     const float L = static_cast<float>(level - 1);
-    u.allLife += RoundHalfEven(static_cast<float>(u.allLife) / 100.f * L * static_cast<float>(u.percentLifeForLevel));
-    u.abilityDamage +=
-        RoundHalfEven(static_cast<float>(u.abilityDamage) / 100.f * L * static_cast<float>(u.percentAbilityForLevel));
+    u.allLife = SatAdd(u.allLife, RoundHalfEven(static_cast<float>(u.allLife) / 100.f * L *
+                                                static_cast<float>(u.percentLifeForLevel)));
+    u.abilityDamage = SatAdd(u.abilityDamage, RoundHalfEven(static_cast<float>(u.abilityDamage) / 100.f * L *
+                                                            static_cast<float>(u.percentAbilityForLevel)));
     u.abilityDelay -= RoundTenthHalfEven(u.percentAbilityDelayForLevel * (u.abilityDelay / 100.f * L));
-    u.attackDamageMax +=
-        RoundHalfEven(static_cast<float>(u.attackDamageMax) / 100.f * L * static_cast<float>(u.percentDamageForLevel));
+    u.attackDamageMax = SatAdd(u.attackDamageMax, RoundHalfEven(static_cast<float>(u.attackDamageMax) / 100.f * L *
+                                                                static_cast<float>(u.percentDamageForLevel)));
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleLogic.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
@@ -87,8 +88,8 @@ void BattleLogic::GenerateCampaignEnemies() {
     const int loseStreak = Read(prefs, LoseStreak);
     for (HeroLogic* enemy : tempEnemies) {
         int l = a + RandomInclusive(-5, -3);
-        if (winStreak >= 5 && level >= 10) l = a + winStreak;
-        if (loseStreak >= 2) l = a - RandomInclusive(2, 4) - loseStreak;
+        if (winStreak >= 5 && level >= 10) l = SatAdd(a, winStreak);
+        if (loseStreak >= 2) l = SatSub(a - RandomInclusive(2, 4), loseStreak);
         enemy->level = std::clamp(l, 1, 100);
     }
 

@@ -5,6 +5,7 @@
 
 #include "battle/BattleLogic.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
@@ -96,9 +97,9 @@ void BattleLogic::SetupItemsValueOnEnemy(int tempRarityItem, int tempEnemyCount)
     Random& rng = Rng();
     const int m = std::min(Read(Prefs(), SaveKeys::Level), 1000);
     const float x = static_cast<float>(m) / 1.5f;
-    auto hp = [&](int lo, int hi) { enemy->allLife += rng.Range(lo, hi); };
+    auto hp = [&](int lo, int hi) { enemy->allLife = SatAdd(enemy->allLife, rng.Range(lo, hi)); };
     auto dmg = [&](float f, int hi) {
-        enemy->attackDamageMax += rng.Range(static_cast<int>(std::nearbyint(f)), hi);
+        enemy->attackDamageMax = SatAdd(enemy->attackDamageMax, rng.Range(static_cast<int>(std::nearbyint(f)), hi));
     };
     auto pick = [&] { return RandomInclusive(0, 2); };
 

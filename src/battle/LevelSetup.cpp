@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/BattleLogic.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "platform/NameGenerator.h"
 #include "platform/PreferenceStore.h"
@@ -231,7 +232,7 @@ Routine BattleLogic::SetupLevelRoutine() {
 
     LinkUnits();
     int lifeHero = 0;
-    for (HeroLogic* unit : allHeroes) lifeHero += unit->allLife;
+    for (HeroLogic* unit : allHeroes) lifeHero = SatAdd(lifeHero, unit->allLife);
 
     PlaceEnemies();
 
@@ -245,7 +246,7 @@ Routine BattleLogic::SetupLevelRoutine() {
     }
 
     int lifeEnemy = 0;
-    for (HeroLogic* unit : allEnemies) lifeEnemy += unit->allLife;
+    for (HeroLogic* unit : allEnemies) lifeEnemy = SatAdd(lifeEnemy, unit->allLife);
     heroLife.Reset(lifeHero);
     enemyLife.Reset(lifeEnemy);
 

@@ -31,17 +31,18 @@ std::string Number(double v) {
 
 }  // namespace
 
+FieldBounds FieldRange(std::string_view field) {
+    for (const Range& r : kRanges)
+        if (field == r.field) return {r.min, r.max};
+    return {-kMaxFieldNumber, kMaxFieldNumber};
+}
+
 std::string FieldRangeError(std::string_view field, const FieldValue& value) {
     double v = 0;
     if (auto* i = std::get_if<int>(&value)) v = *i;
     else if (auto* f = std::get_if<float>(&value)) v = *f;
     else return "";
-    double min = -kMaxFieldNumber, max = kMaxFieldNumber;
-    for (const Range& r : kRanges)
-        if (field == r.field) {
-            min = r.min;
-            max = r.max;
-        }
+    const auto [min, max] = FieldRange(field);
     if (std::isfinite(v) && v >= min && v <= max) return "";
     return "must be from " + Number(min) + " to " + Number(max) + ", found " + Number(v);
 }

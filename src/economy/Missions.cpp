@@ -1,11 +1,13 @@
 #include "economy/Missions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "economy/Chests.h"
 #include "economy/Timers.h"
 #include "engine/Members.h"
+#include "engine/Saturating.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
@@ -66,8 +68,8 @@ bool Missions::KnownKind(int kind, const char* operation) const {
 
 int Missions::Target(int kind) const {
     const int level = Read(Prefs(), SaveKeys::Level);
-    if (kind == 0) return menu.forLevel * level * 20 + 2000;
-    if (kind == 3) return menu.forLevel * level * 10 + 1000;
+    if (kind == 0) return SaturateInt(int64_t{menu.forLevel} * level * 20 + 2000);
+    if (kind == 3) return SaturateInt(int64_t{menu.forLevel} * level * 10 + 1000);
     return kind >= 0 && kind < KindCount() ? allMissionsValue[static_cast<std::size_t>(kind)] : 0;
 }
 

@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/Saturating.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
 
 // Reward amounts from saved numbers: never wrap, whatever a damaged profile holds.
-inline int SaturateInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 inline int SaturatingTimes(int factor, int value) { return SaturateInt(int64_t{factor} * value); }
 // The level gold base of the daily reward and the roulette: forLevel × Level + 100.
 inline int LevelGold(int forLevel, int level) { return SaturateInt(int64_t{forLevel} * level + 100); }

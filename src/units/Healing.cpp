@@ -2,6 +2,7 @@
 #include <string>
 
 #include "units/BattleObserver.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "units/BattleContext.h"
 #include "units/HeroLogic.h"
@@ -21,9 +22,9 @@ float Fill(int life, int start) { return start != 0 ? static_cast<float>(life) /
 void HeroLogic::GetHealth(float damage) {
     const int before = curLife;
     if (curLife > 0 && curLife < allLife) {
-        const int n = static_cast<int>(damage);  // the fraction is dropped
-        curLife += n;
-        const int gained = std::max(0, std::min(n, allLife - before));
+        const int n = SaturatingCast(damage);  // the fraction is dropped
+        curLife = SatAdd(curLife, n);
+        const int gained = std::max(0, std::min(n, SatSub(allLife, before)));
         if (battle) {
             const std::string& tag = gameObject().tag;
             if (tag == "Hero") battle->SideLifeOf(Person::hero).Gain(gained);
@@ -34,7 +35,7 @@ void HeroLogic::GetHealth(float damage) {
     StartRoutine(DamageNumber(this, damageNumberColorHeal, "+", damage));
     if (curLife > allLife) curLife = allLife;
     else StartRoutine(HurtOff(false));
-    if (BattleObserver* o = Observer()) o->OnHeal(*this, RoundHalfEven(damage), curLife - before);
+    if (BattleObserver* o = Observer()) o->OnHeal(*this, RoundHalfEven(damage), SatSub(curLife, before));
 }
 
 void HeroLogic::RestoreLife(float tempLife, HeroLogic* /*fromWho*/) { GetHealth(tempLife); }
@@ -43,7 +44,7 @@ void HeroLogic::RestoreLife(float tempLife, HeroLogic* /*fromWho*/) { GetHealth(
 Routine HeroLogic::Regeneration(float tempLife) {
     co_await NextFrame();
     if (!isLife) co_return;  // a unit that died meanwhile gets no life back
-    curLife += static_cast<int>(tempLife);
+    curLife = SatAdd(curLife, SaturatingCast(tempLife));
     if (imgLife) imgLife->fillAmount = std::min(1.f, Fill(curLife, allLife));
     if (curLife > allLife) curLife = allLife;
 }

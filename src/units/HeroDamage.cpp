@@ -2,6 +2,7 @@
 #include <string>
 
 #include "units/BattleObserver.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "units/BattleContext.h"
 #include "units/HeroLogic.h"
@@ -35,7 +36,7 @@ void HeroLogic::ApplySideTotals(int d) {
 void HeroLogic::GetDamage(float damage, HeroLogic* fromWhoDamage) {
     float d = damage;
     bool visible = true;
-    if (damage == 0) world().log.Info("Start damage " + std::to_string(static_cast<int>(damage)));
+    if (damage == 0) world().log.Info("Start damage " + std::to_string(SaturatingCast(damage)));
 
     if (nowIsEvasion && world().random.Range(0, 100) < 50) {
         d = 0;
@@ -58,7 +59,7 @@ void HeroLogic::GetDamage(float damage, HeroLogic* fromWhoDamage) {
 
     int taken = RoundHalfEven(d);
     if (taken >= curLife) taken = curLife;
-    curLife -= taken;
+    curLife = SatSub(curLife, taken);
     ApplySideTotals(taken);
     if (BattleObserver* o = Observer()) o->OnDamage(*this, fromWhoDamage, taken, visible);
 

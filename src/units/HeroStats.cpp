@@ -1,6 +1,7 @@
 #include <string>
 
 #include "units/BattleContext.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -101,7 +102,7 @@ void HeroLogic::SetupStartLife() {
     if (ReadInt(prefs, SaveKeys::isTutorEnd) == 1 && !isBot) {
         abilityDelay += 1;
         attackDelay += 1;
-        allLife *= 2;
+        allLife = SatMul(allLife, 2);
     }
 
     resistHero = 0;
@@ -117,21 +118,22 @@ void HeroLogic::SetupStartLife() {
     }
 
     if (level != 1) {
-        const float L = static_cast<float>(level - 1);
-        allLife += RoundHalfEven(static_cast<float>(allLife) / 100.f * L * static_cast<float>(percentLifeForLevel));
-        abilityDamage +=
-            RoundHalfEven(static_cast<float>(abilityDamage) / 100.f * L * static_cast<float>(percentAbilityForLevel));
+        const float L = static_cast<float>(SatSub(level, 1));
+        allLife = SatAdd(allLife, RoundHalfEven(static_cast<float>(allLife) / 100.f * L *
+                                                static_cast<float>(percentLifeForLevel)));
+        abilityDamage = SatAdd(abilityDamage, RoundHalfEven(static_cast<float>(abilityDamage) / 100.f * L *
+                                                            static_cast<float>(percentAbilityForLevel)));
         abilityDelay -= RoundTenthHalfEven(percentAbilityDelayForLevel * (abilityDelay / 100.f * L));
-        attackDamageMax +=
-            RoundHalfEven(static_cast<float>(attackDamageMax) / 100.f * L * static_cast<float>(percentDamageForLevel));
+        attackDamageMax = SatAdd(attackDamageMax, RoundHalfEven(static_cast<float>(attackDamageMax) / 100.f * L *
+                                                                static_cast<float>(percentDamageForLevel)));
     }
 
     if (playerSide) {
         const WornTotals items = prefs ? SumWornItems(*prefs, personName) : WornTotals{};
         abilityDelay -= items.Ability;
-        allLife += items.Hp;
+        allLife = SatAdd(allLife, items.Hp);
         speed = random.Range(speed - 0.1f, speed + 0.1f);
-        attackDamageMax += items.Damage;
+        attackDamageMax = SatAdd(attackDamageMax, items.Damage);
     }
 
     abilityDelayInfo = abilityDelay;

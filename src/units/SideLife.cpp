@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Saturating.h"
 #include "engine/Widgets.h"
 
 namespace tf {
@@ -17,18 +18,18 @@ void SideLife::Show() const {
 }
 
 void SideLife::Lose(int d) {
-    total = std::max(0, total - d);
+    total = std::max(0, SatSub(total, d));
     Show();
 }
 
 void SideLife::Gain(int d) {
-    total = std::min(total + d, maximum);
+    total = std::min(SatAdd(total, d), maximum);
     Show();
 }
 
 void SideLife::Join(int life) {
-    total += life;
-    maximum += life;
+    total = SatAdd(total, life);
+    maximum = SatAdd(maximum, life);
     Show();
 }
 

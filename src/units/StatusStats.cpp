@@ -1,4 +1,5 @@
 #include "engine/World.h"
+#include "engine/Saturating.h"
 #include "units/HeroLogic.h"
 #include "units/UnitMath.h"
 
@@ -21,7 +22,7 @@ Routine HeroLogic::RageOff(float rageTime, bool inForce) {
 
 Routine HeroLogic::BerserkOff(float berserkTime, bool inForce) {
     nowIsBerserk = true;
-    if (!inForce) attackDamageMax *= 2;
+    if (!inForce) attackDamageMax = SatMul(attackDamageMax, 2);
     ReportStatus("Berserk", true, nullptr, berserkTime);
     co_await Wait(berserkTime);
     attackDamageMax /= 2;

@@ -1,13 +1,16 @@
 #pragma once
 #include <cmath>
 
+#include "engine/Saturating.h"
+
 namespace tf {
 
-// To the nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// To the nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4); beyond
+// the int range the nearest end.
 inline int RoundHalfEven(float x) {
     const float r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5f) return static_cast<int>(2.f * std::round(x / 2.f));
-    return static_cast<int>(r);
+    if (std::fabs(x - std::trunc(x)) == 0.5f) return SaturatingCast(2.f * std::round(x / 2.f));
+    return SaturatingCast(r);
 }
 
 // To one decimal place, halves to even (2.25 -> 2.2, 2.35 -> 2.4).

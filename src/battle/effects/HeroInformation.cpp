@@ -1,6 +1,7 @@
 #include "battle/effects/HeroInformation.h"
 
 #include "units/effects/RemapComponent.h"
+#include "engine/Saturating.h"
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 
@@ -9,7 +10,7 @@ namespace tf {
 void HeroInformation::ApplyCreationAdjustments() {
     if (adjusted) return;
     adjusted = true;
-    heroLife *= 2;
+    heroLife = SatMul(heroLife, 2);
     heroAbility += 1;
     if (heroType == TypeHero::Wizard) heroDamageMax = 0;
 }

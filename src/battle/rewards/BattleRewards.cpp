@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "battle/BattleLogic.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RewardedVideo.h"
@@ -72,7 +74,7 @@ void BattleLogic::SetupReward() {
 
     const int level = Read(prefs, Level);
     const int forLevel = menu ? menu->ForLevel() : 25;
-    if (rewardGold_win) rewardGold_win->text = std::to_string(forLevel * level + 500);
+    if (rewardGold_win) rewardGold_win->text = std::to_string(SaturateInt(int64_t{forLevel} * level + 500));
 
     const bool tutorEnd = Read(prefs, isTutorEnd) == 1;
     const bool arena = menu && menu->IsArena();
@@ -214,7 +216,7 @@ void BattleLogic::SetupLoseGold() {
     rewardDoubled = false;
     if (!rewardGold_lose) return;
     const int forLevel = menu ? menu->ForLevel() : 25;
-    rewardGold_lose->text = std::to_string((forLevel * Read(Prefs(), SaveKeys::Level) + 100) / 2);
+    rewardGold_lose->text = std::to_string(SaturateInt((int64_t{forLevel} * Read(Prefs(), SaveKeys::Level) + 100) / 2));
 }
 
 void BattleLogic::TakeRewarding() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop/SdlText.h"
+#include "app/desktop/SoftRaster.h"
 #include "engine/DisplayList.h"
 #include "engine/Log.h"
 
@@ -129,6 +130,50 @@ TEST_F(TextRender, AnOutlineIsDrawnAroundTheLettersAndUnderThem) {
             if (static_cast<const uint8_t*>(target->pixels)[y * target->pitch + x * 4] < 60) ++dark;
     SDL_UnlockSurface(target);
     EXPECT_GT(dark, 60);
+}
+
+// Offscreen, words are blended straight into the pixels instead of through SDL's copy:
+// the same bytes for plain white, translucent and tinted words, outlines and the screen's edge.
+TEST_F(TextRender, WordsBlendedIntoTheRasterMatchSdlsCopy) {
+    const struct {
+        Color color;
+        float outline;
+        Vec2 at;
+    } cases[] = {
+        {Color::White(), 0, {160.3f, 40.6f}},
+        {{1, 1, 1, 0.71f}, 2, {160, 40}},
+        {{0.9f, 0.35f, 0.1f, 1}, 0, {151.5f, 38.2f}},
+        {{0.2f, 0.8f, 0.4f, 0.4f}, 1.5f, {20, 8}},  // partly off the top left
+    };
+    auto pixels = [&] {
+        const auto* px = static_cast<const uint8_t*>(target->pixels);
+        return std::vector<uint8_t>(px, px + target->pitch * target->h);
+    };
+    SDL_SetRenderDrawColor(renderer, 70, 110, 150, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderFlush(renderer);
+    const std::vector<uint8_t> blank = pixels();
+    auto draw = [&](SdlText& text, const auto& c) {
+        std::copy(blank.begin(), blank.end(), static_cast<uint8_t*>(target->pixels));
+        DisplayList list;
+        DrawItem& it = list.BeginText(c.at, {300, 60}, 21, c.color);
+        it.outlineWidth = c.outline;
+        it.outlineColor = {0.1f, 0.05f, 0.2f, 0.8f};
+        list.AddRun("Raid #25 -17", c.color);
+        text.Draw(list, list.items.back());
+        SDL_RenderPresent(renderer);
+        return pixels();
+    };
+    SoftRaster raster(static_cast<uint8_t*>(target->pixels), target->w, target->h, target->pitch);
+    for (const auto& c : cases) {
+        SdlText viaSdl(renderer, log), direct(renderer, log);
+        ASSERT_TRUE(viaSdl.Open(kFonts + "DejaVuSans.ttf", kFonts + "DejaVuSans-Bold.ttf"));
+        ASSERT_TRUE(direct.Open(kFonts + "DejaVuSans.ttf", kFonts + "DejaVuSans-Bold.ttf"));
+        direct.UseRaster(&raster);
+        const auto want = draw(viaSdl, c), got = draw(direct, c);
+        EXPECT_EQ(got, want) << "alpha " << c.color.a << " outline " << c.outline;
+        EXPECT_NE(want, blank);
+    }
 }
 
 }  // namespace

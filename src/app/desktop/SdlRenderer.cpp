@@ -24,6 +24,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, Resources& res, Log& l, SDL_Surface* s
     if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface)) {
         target = surface;
         soft = std::make_unique<SoftRaster>(static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+        text.UseRaster(soft.get());
     }
     mesh.outlines = soft != nullptr;
 }
@@ -157,6 +158,7 @@ void SdlRenderer::DrawItemOf(const DisplayList& list, const DrawItem& it) {
             break;
         case DrawItem::Kind::text:
             Flush(nullptr);
+            SyncSdl();  // most words are blended straight into the pixels
             text.Draw(list, it);
             if (soft) {
                 sdlPending = true;

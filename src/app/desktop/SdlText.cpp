@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/SoftRaster.h"
 #include "engine/Log.h"
 
 namespace tf {
@@ -14,12 +15,24 @@ namespace {
 constexpr std::size_t kCacheLimit = 1500;
 constexpr uint64_t kKeepFrames = 180;
 
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surf, int px) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surf);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, px >= SdlText::kExactPixels ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* r, Log& l) : renderer(r), log(l) {}
 
 SdlText::~SdlText() {
-    for (auto& [k, w] : cache) SDL_DestroyTexture(w.texture);
+    for (auto& [k, w] : cache)
+        if (w.texture) SDL_DestroyTexture(w.texture);
     for (auto& set : fonts)
         for (auto& [size, font] : set) TTF_CloseFont(font);
 }
@@ -49,7 +62,7 @@ TTF_Font* SdlText::Font(int px, bool bold, int outline) {
     return f;
 }
 
-const SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int outline) {
+SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int outline) {
     key.clear();
     key += std::to_string(px);
     key += bold ? 'b' : 'r';
@@ -65,29 +78,33 @@ const SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int out
     if (TTF_Font* font = Font(px, bold, outline)) {
         text.assign(s);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            w.texture = SDL_CreateTextureFromSurface(renderer, surf);
             w.w = surf->w;
             w.h = surf->h;
-            SDL_FreeSurface(surf);
-            if (w.texture) {
-                SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(w.texture, px >= kExactPixels ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            w.px = px;
+            if (soft && surf->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surf) == 0) {
+                // White letters: only their alpha, the coverage, is kept.
+                w.coverage.resize(static_cast<std::size_t>(w.w) * w.h);
+                for (int y = 0; y < w.h; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surf->pixels) + y * surf->pitch);
+                    for (int x = 0; x < w.w; ++x) w.coverage[static_cast<std::size_t>(y) * w.w + x] = static_cast<uint8_t>(row[x] >> 24);
+                }
+                SDL_UnlockSurface(surf);
+            } else {
+                w.texture = MakeTexture(renderer, surf, px);
             }
+            SDL_FreeSurface(surf);
         }
     }
     return &cache.emplace(key, w).first->second;
 }
 
-void SdlText::Copy(const Word& word, Vec2 at, float w, float h, Color color, float rotation, bool exact) {
-    if (!word.texture) return;
+void SdlText::Copy(Word& word, Vec2 at, float w, float h, Color color, float rotation, bool exact) {
+    if (!word.texture && word.coverage.empty()) return;
     SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
     if (exact && rotation == 0) {  // whole pixels, so every glyph row lands on one screen row
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
     }
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-    SDL_SetTextureColorMod(word.texture, byte(color.r), byte(color.g), byte(color.b));
-    SDL_SetTextureAlphaMod(word.texture, byte(color.a));
     // Turned about its centre, as SDL turns it.
     const float turn = rotation * 3.14159265f / 180.f, c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
     const float hx = (dst.w * c + dst.h * s) * 0.5f, hy = (dst.w * s + dst.h * c) * 0.5f;
@@ -98,10 +115,33 @@ void SdlText::Copy(const Word& word, Vec2 at, float w, float h, Color color, flo
         drawnX0 = std::min(drawnX0, cx - hx), drawnY0 = std::min(drawnY0, cy - hy);
         drawnX1 = std::max(drawnX1, cx + hx), drawnY1 = std::max(drawnY1, cy + hy);
     }
+    const uint8_t tint[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    if (soft && !word.coverage.empty() && exact && rotation == 0) {
+        soft->Coverage(static_cast<int>(dst.x), static_cast<int>(dst.y), word.coverage.data(), word.w, word.h, word.w, tint);
+        return;
+    }
+    if (!word.texture) word.texture = TextureOf(word);
+    if (!word.texture) return;
+    SDL_SetTextureColorMod(word.texture, tint[0], tint[1], tint[2]);
+    SDL_SetTextureAlphaMod(word.texture, tint[3]);
     if (rotation == 0)
         SDL_RenderCopyF(renderer, word.texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer, word.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Texture* SdlText::TextureOf(const Word& word) {
+    // The white picture the font made, from its coverage.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, word.w, word.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) return nullptr;
+    for (int y = 0; y < word.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + y * surf->pitch);
+        for (int x = 0; x < word.w; ++x)
+            row[x] = 0x00FFFFFFu | static_cast<uint32_t>(word.coverage[static_cast<std::size_t>(y) * word.w + x]) << 24;
+    }
+    SDL_Texture* t = MakeTexture(renderer, surf, word.px);
+    SDL_FreeSurface(surf);
+    return t;
 }
 
 bool SdlText::TakeDrawnBox(float& x0, float& y0, float& x1, float& y1) {
@@ -214,7 +254,7 @@ void SdlText::EndFrame() {
     if (cache.size() <= kCacheLimit && frame % 600 != 0) return;
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second.lastUsed + kKeepFrames < frame || (cache.size() > kCacheLimit && it->second.lastUsed < frame - 1)) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache.erase(it);
         } else {
             ++it;

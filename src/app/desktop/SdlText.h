@@ -14,6 +14,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace tf {
 
 class Log;
+class SoftRaster;
 
 // Text items drawn with SDL2_ttf: runs are split into words, wrapped to the item's box
 // width and centred vertically. Words are rendered once in white and tinted when drawn, so a
@@ -31,6 +32,10 @@ public:
 
     // False (with a log line) when a font file cannot be opened.
     bool Open(const std::string& regularFont, const std::string& boldFont);
+    // Upright words on whole pixels are then blended straight into the raster's pixels
+    // (SDL's copy of a tinted picture into a software target costs several times more);
+    // turned or scaled ones still go through SDL. Null: all through SDL.
+    void UseRaster(SoftRaster* raster) { soft = raster; }
     void Draw(const DisplayList& list, const DrawItem& item);
     void EndFrame();
     // The screen box of every word drawn since it was last asked (false: none).
@@ -42,8 +47,10 @@ public:
 
 private:
     struct Word {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // made when first needed while a raster is used
+        std::vector<uint8_t> coverage;   // w x h, with a raster
         int w = 0, h = 0;
+        int px = 0;  // the pixel size it was rendered at
         uint64_t lastUsed = 0;
     };
     struct Piece {
@@ -51,18 +58,20 @@ private:
         Color color;
         int spacesBefore = 0;
         bool newLine = false;
-        const Word* word = nullptr;
-        const Word* edge = nullptr;
+        Word* word = nullptr;
+        Word* edge = nullptr;
         float x = 0;
         int line = 0;
     };
+    SDL_Texture* TextureOf(const Word& word);
     TTF_Font* Font(int pixels, bool bold, int outline = 0);
-    const Word* Get(std::string_view text, int pixels, bool bold, int outline = 0);
-    void Copy(const Word& word, Vec2 center, float w, float h, Color color, float rotation, bool exact);
+    Word* Get(std::string_view text, int pixels, bool bold, int outline = 0);
+    void Copy(Word& word, Vec2 center, float w, float h, Color color, float rotation, bool exact);
     float drawnX0 = 0, drawnY0 = 0, drawnX1 = -1, drawnY1 = -1;  // empty while x1 < x0
 
     SDL_Renderer* renderer;
     Log& log;
+    SoftRaster* soft = nullptr;
     std::string fontPath[2];
     std::map<int, TTF_Font*> fonts[2];  // by pixel size * 256 + outline
     std::unordered_map<std::string, Word> cache;

@@ -95,6 +95,34 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
     }
 }
 
+void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch, int stride, const uint8_t s[4]) {
+    const int x0 = std::max(x, 0), x1 = std::min(x + cw, w), y0 = std::max(y, 0), y1 = std::min(y + ch, h);
+    if (x0 >= x1 || y0 >= y1 || s[3] == 0) return;
+    MarkTiles(y0, y1, x0, x1);
+    // SDL blends an untinted picture by shifts and a tinted one by divisions.
+    const bool plain = s[0] == 255 && s[1] == 255 && s[2] == 255 && s[3] == 255;
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* m = coverage + static_cast<std::ptrdiff_t>(row - y) * stride + (x0 - x);
+        uint8_t* q = px + static_cast<std::ptrdiff_t>(row) * pitch + x0 * 4;
+        for (int i = 0; i < x1 - x0; ++i, q += 4) {
+            const uint32_t c = m[i];
+            if (c == 0) continue;
+            if (plain) {
+                if (c == 255) {
+                    q[0] = q[1] = q[2] = q[3] = 255;
+                    continue;
+                }
+                for (int k = 0; k < 3; ++k) q[k] = static_cast<uint8_t>(q[k] + (((255 - q[k]) * c) >> 8));
+                q[3] = static_cast<uint8_t>(c + ((q[3] * (255 - c)) >> 8));
+                continue;
+            }
+            const uint32_t a = c * s[3] / 255, keep = 255 - a;
+            for (int k = 0; k < 3; ++k) q[k] = static_cast<uint8_t>((a < 255 ? s[k] * a / 255 : s[k]) + keep * q[k] / 255);
+            q[3] = static_cast<uint8_t>(a + keep * q[3] / 255);
+        }
+    }
+}
+
 void SoftRaster::TrackDirty(bool on) {
     tracking = on;
     tilesAcross = (w + kTileW - 1) / kTileW;

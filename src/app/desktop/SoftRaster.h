@@ -24,6 +24,12 @@ public:
     // one span a row when every row crosses it once (convex shapes).
     void Polygon(const Mesh::Vertex* points, int count, const uint8_t rgba[4]);
 
+    // A picture of coverage (a byte a pixel, `stride` bytes a row) in one colour with its top
+    // left corner on pixel (x, y), blended the way SDL blends a white picture tinted by
+    // `rgba` (to the same bytes), so words come out as they do through SDL. Not hidden by
+    // still things in front: words go on top.
+    void Coverage(int x, int y, const uint8_t* coverage, int width, int height, int stride, const uint8_t rgba[4]);
+
     // A depth a pixel (w x h of them) for drawing live things among still ones kept as a
     // picture: `mark` writes `depth` on every pixel an opaque span fills, `behind` fills only
     // pixels whose depth is below `depth` (those no opaque still thing in front has covered).

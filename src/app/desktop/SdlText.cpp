@@ -160,9 +160,12 @@ void SdlText::Draw(const DisplayList& list, const DrawItem& it) {
     TTF_Font* font = Font(px, it.bold);
     if (!font) return;
     const int outline = it.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(it.outlineWidth / scale))) : 0;
-    int spaceW = 0, spaceH = 0;
-    TTF_SizeUTF8(font, " ", &spaceW, &spaceH);
-    const float space = spaceW * scale;
+    auto [spaceAt, newFont] = spaceWidths.try_emplace(font, 0);
+    if (newFont) {  // measuring shapes the text, so it is done once a font
+        int spaceH = 0;
+        TTF_SizeUTF8(font, " ", &spaceAt->second, &spaceH);
+    }
+    const float space = spaceAt->second * scale;
     const float lineHeight = TTF_FontLineSkip(font) * scale;
 
     // Words: pieces of one colour between spaces (a word may span runs of two colours).

@@ -74,6 +74,7 @@ private:
     SoftRaster* soft = nullptr;
     std::string fontPath[2];
     std::map<int, TTF_Font*> fonts[2];  // by pixel size * 256 + outline
+    std::unordered_map<const TTF_Font*, int> spaceWidths;
     std::unordered_map<std::string, Word> cache;
     std::string key;
     std::string text;

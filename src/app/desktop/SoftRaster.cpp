@@ -101,24 +101,64 @@ void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch,
     MarkTiles(y0, y1, x0, x1);
     // SDL blends an untinted picture by shifts and a tinted one by divisions.
     const bool plain = s[0] == 255 && s[1] == 255 && s[2] == 255 && s[3] == 255;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes, x / 255 as (x + 1 + (x >> 8)) >> 8 (exact below 65535).
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s[0] | s[1] << 8 | s[2] << 16 | 255u << 24)), zero);
+    const __m128i alpha = _mm_set1_epi16(s[3]);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    // Two pixels' channels (16 bits each) with their coverage spread over their four lanes.
+    auto blend = [&](__m128i d, __m128i c) {
+        if (plain) {
+            // Colour: d + ((255 - d) * c >> 8); alpha: c + (d * (255 - c) >> 8).
+            const __m128i colour = _mm_add_epi16(d, _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(full, d), c), 8));
+            const __m128i a = _mm_add_epi16(c, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, c)), 8));
+            const __m128i mixed = _mm_or_si128(_mm_and_si128(alphaLane, a), _mm_andnot_si128(alphaLane, colour));
+            const __m128i whole = _mm_cmpeq_epi16(c, full), none = _mm_cmpeq_epi16(c, zero);
+            const __m128i v = _mm_or_si128(_mm_andnot_si128(whole, mixed), _mm_and_si128(whole, full));
+            return _mm_or_si128(_mm_andnot_si128(none, v), _mm_and_si128(none, d));
+        }
+        const __m128i a = div255(_mm_mullo_epi16(c, alpha));
+        return _mm_add_epi16(div255(_mm_mullo_epi16(tint, a)), div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
+    };
+#endif
     for (int row = y0; row < y1; ++row) {
         const uint8_t* m = coverage + static_cast<std::ptrdiff_t>(row - y) * stride + (x0 - x);
         uint8_t* q = px + static_cast<std::ptrdiff_t>(row) * pitch + x0 * 4;
-        for (int i = 0; i < x1 - x0; ++i, q += 4) {
+        const int n = x1 - x0;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4) {
+            uint32_t four;
+            std::memcpy(&four, m + i, 4);
+            if (four == 0) continue;
+            __m128i c = _mm_cvtsi32_si128(static_cast<int>(four));
+            c = _mm_unpacklo_epi8(c, c);
+            c = _mm_unpacklo_epi16(c, c);  // each coverage byte four times
+            uint8_t* at = q + i * 4;
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i lo = blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(c, zero));
+            const __m128i hi = blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(c, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i) {
             const uint32_t c = m[i];
+            uint8_t* p = q + i * 4;
             if (c == 0) continue;
             if (plain) {
                 if (c == 255) {
-                    q[0] = q[1] = q[2] = q[3] = 255;
+                    p[0] = p[1] = p[2] = p[3] = 255;
                     continue;
                 }
-                for (int k = 0; k < 3; ++k) q[k] = static_cast<uint8_t>(q[k] + (((255 - q[k]) * c) >> 8));
-                q[3] = static_cast<uint8_t>(c + ((q[3] * (255 - c)) >> 8));
+                for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(p[k] + (((255 - p[k]) * c) >> 8));
+                p[3] = static_cast<uint8_t>(c + ((p[3] * (255 - c)) >> 8));
                 continue;
             }
             const uint32_t a = c * s[3] / 255, keep = 255 - a;
-            for (int k = 0; k < 3; ++k) q[k] = static_cast<uint8_t>((a < 255 ? s[k] * a / 255 : s[k]) + keep * q[k] / 255);
-            q[3] = static_cast<uint8_t>(a + keep * q[3] / 255);
+            for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(s[k] * a / 255 + keep * p[k] / 255);
+            p[3] = static_cast<uint8_t>(a + keep * p[3] / 255);
         }
     }
 }

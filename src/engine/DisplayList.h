@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -79,6 +81,9 @@ struct DisplayListScratch {
     };
     std::vector<WorldThing> world;
     std::vector<CanvasRoot> canvases;
+    // What each type of component is to the builder, found once a type rather than by a
+    // chain of casts for every component of every frame.
+    std::unordered_map<const std::type_info*, uint8_t> roles;
 };
 
 struct DisplayList {

@@ -19,6 +19,26 @@ namespace {
 using WorldThing = DisplayListScratch::WorldThing;
 using CanvasRoot = DisplayListScratch::CanvasRoot;
 
+enum class Role : uint8_t { other, canvas, sprite, rig, animator, picture, slider, label, field, button };
+
+Role RoleOf(std::unordered_map<const std::type_info*, uint8_t>& roles, const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (auto it = roles.find(type); it != roles.end()) return static_cast<Role>(it->second);
+    const Component* p = &c;
+    Role r = Role::other;
+    if (dynamic_cast<const Canvas*>(p)) r = Role::canvas;
+    else if (dynamic_cast<const SpriteRig*>(p)) r = Role::rig;
+    else if (dynamic_cast<const SpriteRenderer*>(p)) r = Role::sprite;
+    else if (dynamic_cast<const Animator*>(p)) r = Role::animator;
+    else if (dynamic_cast<const Picture*>(p)) r = Role::picture;
+    else if (dynamic_cast<const Slider*>(p)) r = Role::slider;
+    else if (dynamic_cast<const Label*>(p)) r = Role::label;
+    else if (dynamic_cast<const InputField*>(p)) r = Role::field;
+    else if (dynamic_cast<const Button*>(p)) r = Role::button;
+    roles.emplace(type, static_cast<uint8_t>(r));
+    return r;
+}
+
 struct Builder {
     World& world;
     DisplayList& out;
@@ -28,9 +48,18 @@ struct Builder {
 
     // ---- collecting
 
+    Role RoleOf(const Component& c) { return tf::RoleOf(out.scratch.roles, c); }
+
+    template <class T>
+    const T* Find(const SceneObject& o, Role role) {
+        for (const auto& comp : o.Components())
+            if (RoleOf(*comp) == role) return static_cast<const T*>(comp.get());
+        return nullptr;
+    }
+
     void Collect(const SceneObject& o, bool withCamera) {
         if (!o.activeSelf()) return;
-        if (const Canvas* c = o.GetComponent<Canvas>()) {
+        if (const Canvas* c = Find<Canvas>(o, Role::canvas)) {
             // Its whole subtree is interface, drawn with the canvas (a disabled one draws nothing).
             if (c->enabled) out.scratch.canvases.push_back({&o, c, c->sortingOrder, o.transform.position().z, o.CreationSerial()});
             return;
@@ -41,10 +70,11 @@ struct Builder {
                 const Component* drawable = comp.get();
                 int order = 0;
                 bool rig = false;
-                if (dynamic_cast<const SpriteRig*>(drawable)) {
+                const Role role = RoleOf(*drawable);
+                if (role == Role::rig) {
                     rig = true;
-                } else if (const auto* sr = dynamic_cast<const SpriteRenderer*>(drawable)) {
-                    order = sr->sortingOrder;
+                } else if (role == Role::sprite) {
+                    order = static_cast<const SpriteRenderer*>(drawable)->sortingOrder;
                 } else {
                     continue;
                 }
@@ -74,7 +104,7 @@ struct Builder {
             if (t.rig) {
                 const auto& rig = static_cast<const SpriteRig&>(*t.drawable);
                 if (const FigurePainter* paint = painters.FigureFor(rig.look))
-                    (*paint)({*t.object, rig, t.object->GetComponent<Animator>(), t.toWorld, view, out});
+                    (*paint)({*t.object, rig, Find<Animator>(*t.object, Role::animator), t.toWorld, view, out});
             } else {
                 EmitSprite(static_cast<const SpriteRenderer&>(*t.drawable), t.toWorld, view);
             }
@@ -130,21 +160,25 @@ struct Builder {
         for (const auto& comp : o.Components()) {
             if (!comp->enabled) continue;
             const Component* c = comp.get();
-            if (const auto* pic = dynamic_cast<const Picture*>(c)) {
-                EmitPicture(*pic, f, r, center, rotation, unit);
-                if (pic->takesTaps) interactive = true;
-            } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
-                EmitSlider(*slider, f, r);
-                interactive = true;
-            } else if (const auto* l = dynamic_cast<const Label*>(c)) {
-                label = l;
-            } else if (const auto* in = dynamic_cast<const InputField*>(c)) {
-                field = in;
-                interactive = true;
-            } else if (dynamic_cast<const Button*>(c)) {
-                interactive = true;
-            } else if (const auto* rig = dynamic_cast<const SpriteRig*>(c)) {
-                EmitInterfaceRig(*rig, o, f);
+            switch (RoleOf(*c)) {
+                case Role::picture: {
+                    const auto* pic = static_cast<const Picture*>(c);
+                    EmitPicture(*pic, f, r, center, rotation, unit);
+                    if (pic->takesTaps) interactive = true;
+                    break;
+                }
+                case Role::slider:
+                    EmitSlider(*static_cast<const Slider*>(c), f, r);
+                    interactive = true;
+                    break;
+                case Role::label: label = static_cast<const Label*>(c); break;
+                case Role::field:
+                    field = static_cast<const InputField*>(c);
+                    interactive = true;
+                    break;
+                case Role::button: interactive = true; break;
+                case Role::rig: EmitInterfaceRig(*static_cast<const SpriteRig*>(c), o, f); break;
+                default: break;
             }
         }
         // Text goes over the object's own pictures and slider.
@@ -163,7 +197,7 @@ struct Builder {
         pixels.width = 0;
         pixels.height = 2 * height;
         if (const FigurePainter* paint = painters.FigureFor(rig.look))
-            (*paint)({o, rig, o.GetComponent<Animator>(), toPixels, pixels, out});
+            (*paint)({o, rig, Find<Animator>(o, Role::animator), toPixels, pixels, out});
     }
 
     void EmitPicture(const Picture& pic, const UiFrame& f, const ScreenRect& r, Vec2 center, float rotation, float unit) {

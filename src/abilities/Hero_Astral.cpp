@@ -1,8 +1,20 @@
-#include "abilities/Hero_Astral.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Puts the first ally below full life (else the first ally) in astral form.
+class Hero_Astral : public AbilityKindOf<Hero_Astral> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+    static const FieldTable<Hero_Astral>& Fields();
+
+    float timeAstral = 2;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Astral)
 

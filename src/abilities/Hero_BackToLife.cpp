@@ -1,13 +1,25 @@
-#include "abilities/Hero_BackToLife.h"
-
 #include <algorithm>
 
+#include "abilities/AbilityFramework.h"
 #include "abilities/SummonSupport.h"
 #include "abilities/SupportCasts.h"
 #include "units/BattleContext.h"
 #include "engine/World.h"
 
 namespace tf {
+
+// Brings a dead unit of its own side back as a fresh copy of its hero, once per body.
+class Hero_BackToLife : public AbilityKindOf<Hero_BackToLife> {
+public:
+    Routine UseAbility() override;
+    static const FieldTable<Hero_BackToLife>& Fields();
+
+    float timeRessurected = 0;
+    ObjectRef tempHero;  // the scene object of the unit raised last
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_BackToLife)
 

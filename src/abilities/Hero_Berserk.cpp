@@ -1,8 +1,19 @@
-#include "abilities/Hero_Berserk.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Puts itself in rage when its ability target is in reach; the target is not touched.
+class Hero_Berserk : public AbilityKindOf<Hero_Berserk> {
+public:
+    Routine UseAbility() override;
+    static const FieldTable<Hero_Berserk>& Fields();
+
+    float rageTime = 0;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Berserk)
 

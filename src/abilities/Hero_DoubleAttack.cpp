@@ -1,8 +1,18 @@
-#include "abilities/Hero_DoubleAttack.h"
-
+#include "abilities/AbilityFramework.h"
 #include "units/BattleObserver.h"
 
 namespace tf {
+
+// Two ordinary strikes or shots at the attack target in a row.
+class Hero_DoubleAttack : public AbilityKindOf<Hero_DoubleAttack, OnHitAbility> {
+public:
+    Routine UseAbility() override;
+    Routine MeleeAttack() override;
+    Routine DistanceAttack() override;
+
+private:
+    Routine TwoAttacks(bool melee);
+};
 
 TENFOLD_UNIT_KIND(Hero_DoubleAttack)
 

@@ -1,8 +1,16 @@
-#include "abilities/Hero_DoubleDamage.h"
-
+#include "abilities/AbilityFramework.h"
 #include "units/BattleObserver.h"
 
 namespace tf {
+
+// One strike or shot with doubled damage: the cast leaves a double pending
+// (`nowIsDouble`), which the next strike or landing of the unit uses up.
+class Hero_DoubleDamage : public AbilityKindOf<Hero_DoubleDamage, OnHitAbility> {
+public:
+    Routine UseAbility() override;
+    Routine MeleeAttack() override;
+    Routine DistanceAttack() override;
+};
 
 TENFOLD_UNIT_KIND(Hero_DoubleDamage)
 

@@ -1,8 +1,19 @@
-#include "abilities/Hero_Evasion.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Gives itself evasion when its ability target is in reach.
+class Hero_Evasion : public AbilityKindOf<Hero_Evasion> {
+public:
+    Routine UseAbility() override;
+    static const FieldTable<Hero_Evasion>& Fields();
+
+    float timeEvasion = 2;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Evasion)
 

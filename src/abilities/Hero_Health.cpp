@@ -1,8 +1,21 @@
-#include "abilities/Hero_Health.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Heals the first ally below full life by a share of its maximum life; an undead healer
+// looks after undead allies only, any other healer only after the living.
+class Hero_Health : public AbilityKindOf<Hero_Health> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+    static const FieldTable<Hero_Health>& Fields();
+
+    float valueHealth = 20;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Health)
 

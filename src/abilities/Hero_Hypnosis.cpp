@@ -1,9 +1,19 @@
-#include "abilities/Hero_Hypnosis.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 #include "engine/World.h"
 
 namespace tf {
+
+// Hypnotises a random living enemy, redrawn every tenth of a second. Every attempt spends
+// the cast timer, in reach or not.
+class Hero_Hypnosis : public AbilityKindOf<Hero_Hypnosis> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+    static const FieldTable<Hero_Hypnosis>& Fields();
+
+    float timeHypnosis = 2;
+};
 
 TENFOLD_UNIT_KIND(Hero_Hypnosis)
 

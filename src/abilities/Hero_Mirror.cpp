@@ -1,8 +1,20 @@
-#include "abilities/Hero_Mirror.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Gives a mirror to the first ally below full life (else the first ally).
+class Hero_Mirror : public AbilityKindOf<Hero_Mirror> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+    static const FieldTable<Hero_Mirror>& Fields();
+
+    float timeMirror = 2;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Mirror)
 

@@ -1,9 +1,21 @@
-#include "abilities/Hero_Motivation.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 #include "engine/World.h"
 
 namespace tf {
+
+// Motivates an ally of its own choosing: a random living one, drawn while the cast timer is full.
+class Hero_Motivation : public AbilityKindOf<Hero_Motivation> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+    static const FieldTable<Hero_Motivation>& Fields();
+
+    float timeMotivation = 2;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Motivation)
 

@@ -1,8 +1,19 @@
-#include "abilities/Hero_Rage.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Makes itself berserk when its ability target is in reach; the target is not touched.
+class Hero_Rage : public AbilityKindOf<Hero_Rage> {
+public:
+    Routine UseAbility() override;
+    static const FieldTable<Hero_Rage>& Fields();
+
+    float berserkTime = 0;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Rage)
 

@@ -1,8 +1,19 @@
-#include "abilities/Hero_RoundArmorUp.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 
 namespace tf {
+
+// Raises a shield on every ally in reach, itself included.
+class Hero_RoundArmorUp : public AbilityKindOf<Hero_RoundArmorUp> {
+public:
+    Routine UseAbility() override;
+    static const FieldTable<Hero_RoundArmorUp>& Fields();
+
+    float armorUpTime = 0;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_RoundArmorUp)
 

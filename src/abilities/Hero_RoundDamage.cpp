@@ -1,6 +1,15 @@
-#include "abilities/Hero_RoundDamage.h"
+#include "abilities/AbilityFramework.h"
 
 namespace tf {
+
+// Damages every enemy in reach of the caster.
+class Hero_RoundDamage : public AbilityKindOf<Hero_RoundDamage> {
+public:
+    Routine UseAbility() override;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_RoundDamage)
 

@@ -1,9 +1,18 @@
-#include "abilities/Hero_Teleport.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 #include "engine/World.h"
 
 namespace tf {
+
+// Jumps to a random enemy and strikes it, landing one unit beyond it on the far side.
+class Hero_Teleport : public AbilityKindOf<Hero_Teleport> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+
+private:
+    Routine UnspawnAbility(ObjectRef effect);
+};
 
 TENFOLD_UNIT_KIND(Hero_Teleport)
 

@@ -1,9 +1,18 @@
-#include "abilities/Hero_Weakness.h"
-
+#include "abilities/AbilityFramework.h"
 #include "abilities/SupportCasts.h"
 #include "engine/World.h"
 
 namespace tf {
+
+// Weakens a random living enemy, redrawn every tenth of a second.
+class Hero_Weakness : public AbilityKindOf<Hero_Weakness> {
+public:
+    Routine UseAbility() override;
+    Routine SetupTarget() override;
+    static const FieldTable<Hero_Weakness>& Fields();
+
+    float timeWeakness = 2;
+};
 
 TENFOLD_UNIT_KIND(Hero_Weakness)
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "abilities/Hero_Cold.h"
 #include "abilities/AbilityFixture.h"
 
 namespace tf::test {
@@ -36,9 +35,11 @@ TEST_F(AbilityFramework, EveryKindIsRegisteredAndItsTemplateCopiesKeepKindAndOwn
     }
     UnitTemplateResult cold = BuildUnitTemplate(world, {"Frost", "Hero_Cold", {{"coldTime", 2.5f}}, {}});
     ASSERT_TRUE(cold.ok());
-    auto* copy = dynamic_cast<Hero_Cold*>(world.Instantiate(*cold.templ, {}, {}).GetComponent<HeroLogic>());
+    HeroLogic* copy = world.Instantiate(*cold.templ, {}, {}).GetComponent<HeroLogic>();
     ASSERT_NE(copy, nullptr);
-    EXPECT_FLOAT_EQ(copy->coldTime, 2.5f);
+    FieldValue coldTime;
+    ASSERT_TRUE(GetField(*copy, "coldTime", coldTime).ok());  // the copy is still of the kind
+    EXPECT_EQ(coldTime, FieldValue{2.5f});
     EXPECT_EQ(FieldNames(*copy).front(), "coldTime");  // the kind's own fields first
 
     // A kind's own field is not a field of another kind.

@@ -1,6 +1,4 @@
 #include "abilities/AbilityFixture.h"
-#include "abilities/Hero_Blind.h"
-#include "abilities/Hero_Provocation.h"
 
 namespace tf::test {
 namespace {
@@ -12,17 +10,20 @@ TEST_F(DebuffControl, BlindRemembersRangedEnemiesAndNeverPicksAMeleeOne) {
     Unit("Brute", "HeroLogic", false, {1, 0, 0}, {{"typeHero", std::string("melee")}});
     HeroLogic& archer = Unit("Archer", "HeroLogic", false, {2, 0, 0}, {{"typeHero", std::string("archer")}});
     Link();
-    auto& seen = static_cast<Hero_Blind&>(blinder).allDistamceEnemy;
 
     blinder.StartRoutine(blinder.SetupTarget());
     EXPECT_EQ(blinder.targetAbility.Get(), &archer);
-    ASSERT_EQ(seen.size(), 1u);
+
+    // Once seen, the archer is remembered even after it leaves the blinder's enemy list.
+    std::erase(blinder.allEnemies, &archer);
+    blinder.targetAbility = nullptr;
+    world.RunFor(0.2);
+    EXPECT_EQ(blinder.targetAbility.Get(), &archer);
 
     // The dead archer stays listed but is never drawn; with only the brute left, no cast.
     archer.GetDamage(1000, nullptr);
     blinder.targetAbility = nullptr;
     world.RunFor(0.5);
-    EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(blinder.targetAbility.Get(), nullptr);
     Cast(blinder);
     EXPECT_TRUE(events.casts.empty());
@@ -53,7 +54,7 @@ TEST_F(DebuffControl, ProvocationTurnsItsTargetUnlessTheTargetIsAstral) {
         HeroLogic& caster =
             Unit("Provoker", "Hero_Provocation", true, {0, 0, 0}, {{"provocationTime", 3.f}, {"abilityDistance", 4.f}});
         HeroLogic& foe = Unit("Foe", "HeroLogic", false, {2, 0, 0});
-        static_cast<Hero_Provocation&>(caster).provocationPrebab = effectTemplate;
+        *caster.TemplateSlot("provocationPrebab") = effectTemplate;
         Link();
         if (astral) foe.GetAstral(5);
         const std::size_t castsBefore = events.casts.size();

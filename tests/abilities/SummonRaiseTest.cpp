@@ -1,9 +1,6 @@
 #include <algorithm>
 
 #include "abilities/AbilityFixture.h"
-#include "abilities/Hero_BackToLife.h"
-#include "abilities/Hero_CreateDemon.h"
-#include "abilities/Hero_CreateSkeleton.h"
 
 namespace tf::test {
 namespace {
@@ -51,8 +48,9 @@ TEST_F(SummonRaise, DemonsScaleAfterTheirSetUpAndJoinTheCastersSide) {
         HeroLogic& caster = Unit("Summoner", "Hero_CreateDemon", c.hero, {0, 2, 0}, {{"level", c.casterLevel}});
         HeroLogic& foe = Unit("Foe", "HeroLogic", !c.hero, {40, 0, 0});
         Link();
-        auto& kind = static_cast<Hero_CreateDemon&>(caster);
-        kind.demon = demonTemplate;
+        *caster.TemplateSlot("demon") = demonTemplate;
+        FieldValue barColour;
+        ASSERT_TRUE(GetField(caster, c.hero ? "tempColorLifeHero" : "tempColorLifeEnemy", barColour).ok());
         std::vector<HeroLogic*>& side = c.hero ? battle->allHeroes : battle->allEnemies;
         for (int i = 0; i < 8; ++i) {
             const std::size_t before = side.size();
@@ -72,7 +70,7 @@ TEST_F(SummonRaise, DemonsScaleAfterTheirSetUpAndJoinTheCastersSide) {
             EXPECT_EQ(demon->level, c.casterLevel);
             EXPECT_EQ(demon->gameObject().tag, c.hero ? "Hero" : "Enemy");
             EXPECT_EQ(demon->heroSide, caster.heroSide);
-            EXPECT_EQ(demon->imgLife->color, c.hero ? kind.tempColorLifeHero : kind.tempColorLifeEnemy);
+            EXPECT_EQ(FieldValue{demon->imgLife->color}, barColour);
             EXPECT_EQ((c.hero ? battle->heroLife.total : battle->enemyLife.total), total + c.allLife);
             EXPECT_EQ((c.hero ? battle->heroLife.maximum : battle->enemyLife.maximum), maximum + c.allLife);
             EXPECT_TRUE(Has(caster.allHeroes, demon) && Has(demon->allHeroes, demon));
@@ -91,7 +89,7 @@ TEST_F(SummonRaise, ASkeletonNeedsASecondBodyStillListed) {
         battle->allHeroes.clear();
         battle->allDiePersons.clear();
         HeroLogic& caster = Unit("Necro", "Hero_CreateSkeleton", true, {0, 0, 0}, {{"level", 1}});
-        static_cast<Hero_CreateSkeleton&>(caster).skeleton = skeletonTemplate;
+        *caster.TemplateSlot("skeleton") = skeletonTemplate;
         HeroLogic& first = Corpse("Body1", false, {5, 1, 0});
         HeroLogic& second = Corpse("Body2", false, {7, 1, 0});
         battle->allDiePersons =
@@ -150,10 +148,11 @@ TEST_F(SummonRaise, ARaisedHeroComesBackFreshUnderAMarkedName) {
     battle->allDiePersons = {&fallen};
     Link();
     const int life = battle->heroLife.total;
+    const std::size_t before = battle->allHeroes.size();
     Cast(caster);
-    auto& kind = static_cast<Hero_BackToLife&>(caster);
-    ASSERT_TRUE(kind.tempHero);
-    SceneObject& raisedObject = *kind.tempHero.Get();
+    HeroLogic* newest = Newest(battle->allHeroes, before);  // listed at once, shown after the wait
+    ASSERT_NE(newest, nullptr);
+    SceneObject& raisedObject = newest->gameObject();
     EXPECT_FALSE(raisedObject.activeSelf());  // hidden for the half second
     EXPECT_TRUE(battle->allDieHeroes.empty());
     EXPECT_TRUE(battle->allDiePersons.empty());
@@ -178,6 +177,7 @@ TEST_F(SummonRaise, ABodyWithoutAHeroTemplateLeavesItsListsAndTheCastEnds) {
     battle->allDiePersons = {&fallen};
     Link();
     const std::size_t units = battle->allHeroes.size();
+    const std::size_t objects = world.FindObjectsWithTag("Hero").size();
     Cast(caster);
     EXPECT_TRUE(battle->allDieHeroes.empty());
     EXPECT_TRUE(battle->allDiePersons.empty());
@@ -185,7 +185,7 @@ TEST_F(SummonRaise, ABodyWithoutAHeroTemplateLeavesItsListsAndTheCastEnds) {
     world.RunFor(0.5);
     EXPECT_TRUE(caster.isCanAttackCast);  // released after its busy time
     EXPECT_EQ(battle->allHeroes.size(), units);
-    EXPECT_FALSE(static_cast<Hero_BackToLife&>(caster).tempHero);
+    EXPECT_EQ(world.FindObjectsWithTag("Hero").size(), objects);  // nothing was made
 }
 
 }  // namespace

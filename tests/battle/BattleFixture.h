@@ -5,109 +5,73 @@
 #include <vector>
 
 #include "battle/BattleLogic.h"
+#include "content/BattleScene.h"
+#include "content/GameContent.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/TestServices.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
-#include "units/UnitTemplate.h"
 
 namespace tf::battletest {
 
-// A battle scene small enough to read: a menu, a battle controller with the labels,
-// windows and cells it touches, hero templates and one enemy template per group.
-// Units are built to stand still (long delays, no speed) so rounds end only when a test
-// says so.
+// The game's own scene (BuildBattleScene) over a content small enough to read: twelve melee
+// heroes, one enemy template per campaign group ("Group<g>", melee) and per prison group
+// ("Prison<g>", archers), and cells on plain coordinates. Units are built to stand still
+// (long delays, no speed) so rounds end only when a test says so. The controllers' creation
+// steps run on the first frame or when a test calls them, after it has written the profile.
 class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture() {
         using namespace SaveKeys;
         world.log.SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
-
-        SceneObject& menuObj = world.Create("Menu");
-        menu = &menuObj.AddComponent<MainMenu>();
-        menu->services = &ts.services;
-        SceneObject& canvas = world.Create("MenuCanvas");
-        world.Create("MenuRoot", &canvas);
-        menu->canvas = &canvas.transform;
-        menu->windowLoading = Hidden("Loading");
-        menu->btnArena = Hidden("BtnArena");
-        menu->btnRanking = Hidden("BtnRanking");
-        menu->btnPrison = Hidden("BtnPrison");
-        menu->btnMissions = Hidden("BtnMissions");
-        menu->btnRoulette = Hidden("BtnRoulette");
-        menu->prisonCountMain = MakeLabel("PrisonCountMain");
-        menu->prisonCount = MakeLabel("PrisonCount");
-        for (int i = 0; i < 30; ++i) menu->tutorWindows.push_back(Hidden("Tutor" + std::to_string(i)));
-
-        SceneObject& battleObj = world.Create("Battle");
-        battle = &battleObj.AddComponent<BattleLogic>();
-        battle->services = &ts.services;
-        battle->menu = menu;
-        menu->startBattleLogic = battle;
-        battle->timeBattle = MakeLabel("TimeBattle");
-        battle->heroLife.label = MakeLabel("LifeHero");
-        battle->enemyLife.label = MakeLabel("LifeEnemy");
-        battle->nameEnemy = MakeLabel("NameEnemy");
-        battle->nameHero = MakeLabel("NameHero");
-        battle->roundInSettings = MakeLabel("RoundInSettings");
-        battle->rewardGold_lose = MakeLabel("GoldLose");
-        battle->heroLife.bar = &world.Create("LifeHeroBar").AddComponent<Picture>();
-        battle->enemyLife.bar = &world.Create("LifeEnemyBar").AddComponent<Picture>();
-        battle->windowWin = Window("WindowWin");
-        battle->windowLose = Window("WindowLose");
-        battle->windowSettings = Window("WindowSettings");
-        battle->canvasLevel = Hidden("CanvasLevel");
-        battle->startBattleBtn = Hidden("StartBattle");
-        battle->timeBattleBtn = Hidden("TimeBattle");
-        battle->nextRound = Hidden("NextRound");
-        battle->repeatRound = Hidden("RepeatRound");
-        battle->settingsRound = Hidden("SettingsRound");
-        battle->rewardButtonAd_1 = Hidden("Ad1");
-        battle->rewardButtonAd_2 = Hidden("Ad2");
-        for (int i = 0; i < 14; ++i) battle->cellBattle.push_back(Cell("Cell", -10.f + i, 2.f));
-        for (int i = 0; i < 10; ++i) {
-            battle->cellEnemyMelee.push_back(Cell("Melee", 10.f + i, 1.f));
-            battle->cellEnemyDistance.push_back(Cell("Distance", 10.f + i, 5.f));
-        }
-        for (const char* name : {"Avenger", "Assassin", "Archer", "Mage", "Knight", "Monk", "Rogue", "Paladin",
-                                 "Druid", "Ranger", "Bard", "Cleric"})
-            battle->allHeroesInGame.push_back(UnitTemplate(name, "melee"));
-        for (int g = 0; g < 10; ++g) {
-            battle->allEnemiesInGame.enemiesInGame.push_back({{UnitTemplate("Group" + std::to_string(g), "melee")}});
-            battle->allEnemiesInPrison.enemiesInGame.push_back(
-                {{UnitTemplate("Prison" + std::to_string(g), "archer")}});
-        }
+        scene = BuildBattleScene(world, ts.services, Content(), /*initialise=*/false);
+        battle = scene.battle;
+        menu = scene.menu;
         Write(prefs(), isTutorEnd, 1);
     }
 
-    PreferenceStore& prefs() { return ts.prefs; }
+    GameContent Content() {
+        ContentTexts texts;
+        auto shipped = [&](const char* file) {
+            auto asset = world.resources.LoadText(file);
+            return asset ? asset->text : std::string();
+        };
+        texts.scene = shipped(ContentFiles::scene);
+        texts.effects = shipped(ContentFiles::effects);
+        std::string heroes, enemies, campaign, prison;
+        for (const char* name : {"Avenger", "Assassin", "Archer", "Mage", "Knight", "Monk", "Rogue", "Paladin",
+                                 "Druid", "Ranger", "Bard", "Cleric"})
+            heroes += (heroes.empty() ? "" : ",") + Unit(name, "melee");
+        for (int g = 0; g < 10; ++g) {
+            const std::string group = "Group" + std::to_string(g), cell = "Prison" + std::to_string(g);
+            enemies += (enemies.empty() ? "" : ",") + Unit(group, "melee") + "," + Unit(cell, "archer");
+            campaign += (g ? ",[\"" : "[\"") + group + "\"]";
+            prison += (g ? ",[\"" : "[\"") + cell + "\"]";
+        }
+        texts.heroes = "{\"heroes\": [" + heroes + "]}";
+        texts.enemies = "{\"enemies\": [" + enemies + "]}";
+        texts.tables = "{\"campaign\": [" + campaign + "], \"prison\": [" + prison + "]}";
+        GameContent content = ParseGameContent(texts);
+        SceneValues& v = content.scene;
+        v.cellBattle.clear();
+        v.cellEnemyMelee.clear();
+        v.cellEnemyDistance.clear();
+        for (int i = 0; i < 14; ++i) v.cellBattle.push_back({-10.f + static_cast<float>(i), 2.f});
+        for (int i = 0; i < 10; ++i) {
+            v.cellEnemyMelee.push_back({10.f + static_cast<float>(i), 1.f});
+            v.cellEnemyDistance.push_back({10.f + static_cast<float>(i), 5.f});
+        }
+        return content;
+    }
+    static std::string Unit(const std::string& name, const std::string& type) {
+        return "{\"name\": \"" + name + "\", \"fields\": {\"personName\": \"" + name + "\", \"typeHero\": \"" + type +
+               "\", \"speed\": 0, \"attackDelay\": 1000, \"abilityDelay\": 1000, \"allLife\": 100, "
+               "\"attackDamageMax\": 10, \"abilityDamage\": 20}}";
+    }
 
-    SceneObject* Hidden(const std::string& name) {
-        SceneObject& o = world.Create(name);
-        o.SetActive(false);
-        return &o;
-    }
-    Label* MakeLabel(const std::string& name) { return &world.Create(name).AddComponent<Label>(); }
-    SceneObject* Window(const std::string& name) {
-        SceneObject* w = Hidden(name);
-        w->AddComponent<Picture>();
-        world.Create(name + "Panel", w);
-        return w;
-    }
-    SceneObject* Cell(const std::string& name, float x, float y) {
-        SceneObject& c = world.Create(name);
-        c.transform.localPosition = {x, y, 0};
-        return &c;
-    }
-    const SceneObject* UnitTemplate(const std::string& name, const std::string& type) {
-        UnitTemplateSpec recipe;
-        recipe.name = name;
-        recipe.fields = {{"personName", name}, {"typeHero", type},     {"speed", 0.f},
-                       {"attackDelay", 1000.f}, {"abilityDelay", 1000.f}, {"allLife", 100},
-                       {"attackDamageMax", 10}, {"abilityDamage", 20}};
-        return BuildUnitTemplate(world, recipe).templ;
-    }
+    PreferenceStore& prefs() { return ts.prefs; }
 
     // The saved squad: slot j holds heroes[j], each owned at the given level.
     void SaveSquad(const std::vector<std::pair<std::string, int>>& heroes) {
@@ -146,6 +110,7 @@ protected:
     std::vector<std::string> logLines;
     TestServices ts;
     World world;
+    BattleScene scene;
     MainMenu* menu = nullptr;
     BattleLogic* battle = nullptr;
 };

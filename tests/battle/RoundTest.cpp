@@ -1,10 +1,17 @@
 #include "BattleFixture.h"
 #include "units/BattleObserver.h"
+#include "units/HeroFields.h"
 
 namespace tf::battletest {
 namespace {
 
 using namespace SaveKeys;
+
+// Every decision of the round, in order: won or not, and the seconds it took.
+struct Decisions : BattleObserver {
+    std::vector<std::pair<bool, int>> seen;
+    void OnRound(bool win, int seconds) override { seen.push_back({win, seconds}); }
+};
 
 class RoundTest : public BattleFixture {
 protected:
@@ -77,10 +84,7 @@ TEST_F(RoundTest, ClockRunningOutAfterALossDoesNotLoseAgain) {
 }
 
 TEST_F(RoundTest, OneDecisionPerRound) {
-    struct Rounds : BattleObserver {
-        std::vector<std::pair<bool, int>> seen;
-        void OnRound(bool win, int seconds) override { seen.push_back({win, seconds}); }
-    } rounds;
+    Decisions rounds;
     battle->observer = &rounds;
     StartCampaignRound();
     world.RunFor(3.05);
@@ -120,8 +124,8 @@ TEST_F(RoundTest, PrisonWinRaisesLevelPrisonOnly) {
     EXPECT_EQ(Read(prefs(), Level), 7);
     EXPECT_EQ(Read(prefs(), LevelPrison), 4);
     EXPECT_EQ(Events("WinPrison"), 1);
-    EXPECT_EQ(menu->prisonCountMain->text, "4 / 30");
-    EXPECT_EQ(menu->prisonCount->text, "Completed levels: 4 / 30");
+    EXPECT_EQ(menu->prisonCountMain->text, "4 / 10");  // of the content's ten prison levels
+    EXPECT_EQ(menu->prisonCount->text, "Completed levels: 4 / 10");
 }
 
 TEST_F(RoundTest, ArenaResultsMovePointsAndFloorAtZero) {
@@ -236,6 +240,61 @@ TEST_F(RoundTest, FirstRunResetAndDefaultPlacementOnlyWhileUnset) {
     EXPECT_EQ(battle->curSecondsOnLevel, 120);
     EXPECT_EQ(battle->cellEnemyMeleeTemp.size(), 10u);
 }
+
+TEST_F(RoundTest, ReflectedLethalHitLosesTheRoundBeforeTheStrikeCanWinIt) {
+    Decisions rounds;
+    battle->observer = &rounds;
+    StartCampaignRound();
+    ASSERT_EQ(battle->allEnemies.size(), 1u);
+    HeroLogic& hero = *battle->allHeroes[0];
+    HeroLogic& enemy = *battle->allEnemies[0];
+    ASSERT_TRUE(SetField(hero, "curLife", 5).ok());
+    ASSERT_TRUE(SetField(enemy, "curLife", 5).ok());
+    ASSERT_TRUE(SetField(enemy, "nowIsDamageBack", true).ok());
+    enemy.GetDamage(10, &hero);
+    EXPECT_FALSE(hero.isLife);
+    EXPECT_FALSE(enemy.isLife);
+    ASSERT_EQ(rounds.seen.size(), 1u);
+    EXPECT_FALSE(rounds.seen[0].first);
+    EXPECT_TRUE(battle->isWinOrLose);
+}
+
+struct DeathOrder {
+    std::vector<int> deaths;  // 0, 1: heroes; 2, 3: enemies
+    bool win;
+};
+
+// "H0_E0_E1_then_win": who dies, in order, and the decision.
+std::string Describe(const DeathOrder& d) {
+    static const char* const names[] = {"H0", "H1", "E0", "E1"};
+    std::string text;
+    for (int i : d.deaths) text += std::string(names[i]) + "_";
+    return text + "then_" + (d.win ? "win" : "lose");
+}
+void PrintTo(const DeathOrder& d, std::ostream* out) { *out << Describe(d); }
+
+class RoundDecision : public RoundTest, public ::testing::WithParamInterface<DeathOrder> {};
+
+TEST_P(RoundDecision, IsMadeOnceWhateverTheOrderOfDeaths) {
+    Decisions rounds;
+    battle->observer = &rounds;
+    SaveSquad({{"Avenger", 1}, {"Assassin", 1}});  // two heroes owned: two enemies
+    SetUpLevel();
+    ASSERT_EQ(battle->allHeroes.size(), 2u);
+    ASSERT_EQ(battle->allEnemies.size(), 2u);
+    battle->StartBattle();
+    HeroLogic* units[] = {battle->allHeroes[0], battle->allHeroes[1], battle->allEnemies[0], battle->allEnemies[1]};
+    for (int i : GetParam().deaths) units[i]->GetDamage(1000, units[i < 2 ? 2 : 0]);
+    ASSERT_EQ(rounds.seen.size(), 1u);
+    EXPECT_EQ(rounds.seen[0].first, GetParam().win);
+    EXPECT_TRUE(battle->isWinOrLose);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTest, RoundDecision,
+                         ::testing::Values(DeathOrder{{2, 3}, true}, DeathOrder{{3, 2}, true},
+                                           DeathOrder{{2, 3, 0, 1}, true}, DeathOrder{{0, 1, 2, 3}, false},
+                                           DeathOrder{{1, 2, 0, 3}, false}, DeathOrder{{0, 2, 3}, true}),
+                         [](const auto& info) { return Describe(info.param); });
 
 class PlacementKeptTest : public BattleFixture {};
 

@@ -6,9 +6,6 @@
 #include <set>
 
 #include "abilities/AllKinds.h"
-#include "abilities/Hero_CreateDemon.h"
-#include "abilities/Hero_CreateSkeleton.h"
-#include "abilities/Hero_Provocation.h"
 #include "content/GameContent.h"
 #include "content/ItemIcons.h"
 #include "engine/DisplayList.h"
@@ -42,6 +39,11 @@ struct ShippedRoster : ::testing::Test {
     const RosterContent& roster = content.roster;
 
     const HeroLogic& Unit(const std::string& name) const { return *templates.Find(name)->GetComponent<HeroLogic>(); }
+    // The template a kind's template field names; the slot is only read.
+    static const SceneObject* TemplateIn(const HeroLogic& u, std::string_view field) {
+        const SceneObject** slot = const_cast<HeroLogic&>(u).TemplateSlot(field);
+        return slot ? *slot : nullptr;
+    }
     std::string KindOf(const std::string& name) const {
         for (const UnitContent& u : content.heroes)
             if (u.recipe.name == name) return u.recipe.kind;
@@ -167,10 +169,10 @@ TEST_F(ShippedRoster, EveryUnitHasWhatItsKindNeeds) {
             EXPECT_EQ(u.targetForAbility, HeroLogic::TargetCast::friend_);
         }
         if (kind == "Hero_CreateDemon") {
-            EXPECT_NE(static_cast<const Hero_CreateDemon&>(u).demon, nullptr);
+            EXPECT_NE(TemplateIn(u, "demon"), nullptr);
         }
         if (kind == "Hero_CreateSkeleton") {
-            EXPECT_NE(static_cast<const Hero_CreateSkeleton&>(u).skeleton, nullptr);
+            EXPECT_NE(TemplateIn(u, "skeleton"), nullptr);
         }
         if (kind == "Hero_RoundDamageDistance") {
             ASSERT_NE(u.abilityPrebab, nullptr);

@@ -22,6 +22,7 @@ namespace {
 struct Screen {
     int width, height;
 };
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 
 // The mode windows on a phone held upright and on a desktop: each panel on the screen,
 // everything shown inside it within it, and the window over every home-screen button.

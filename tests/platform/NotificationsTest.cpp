@@ -21,21 +21,31 @@ Notification Make(const std::string& title, double secondsAhead) {
 }
 
 // The same behaviour is asked of the real service and of the double.
-template <class T>
-struct NotificationsContract : ::testing::Test {
-    MemoryPreferenceStore store;
-    std::unique_ptr<Notifications> Make() {
-        if constexpr (std::is_same_v<T, StoredNotifications>)
-            return std::make_unique<StoredNotifications>(store);
-        else
-            return std::make_unique<T>();
-    }
+struct NotificationsKind {
+    const char* name;
+    std::unique_ptr<Notifications> (*make)(PreferenceStore& store);
 };
-using Kinds = ::testing::Types<StoredNotifications, RecordingNotifications>;
-TYPED_TEST_SUITE(NotificationsContract, Kinds);
+void PrintTo(const NotificationsKind& k, std::ostream* out) { *out << k.name; }
 
-TYPED_TEST(NotificationsContract, DueOnesAreHandedOverEarliestFirstAndOnlyOnce) {
-    auto n = this->Make();
+struct NotificationsContract : ::testing::TestWithParam<NotificationsKind> {
+    MemoryPreferenceStore store;
+    std::unique_ptr<Notifications> Service() { return GetParam().make(store); }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotificationsContract,
+    ::testing::Values(NotificationsKind{"Stored",
+                                        [](PreferenceStore& s) -> std::unique_ptr<Notifications> {
+                                            return std::make_unique<StoredNotifications>(s);
+                                        }},
+                      NotificationsKind{"Recording",
+                                        [](PreferenceStore&) -> std::unique_ptr<Notifications> {
+                                            return std::make_unique<RecordingNotifications>();
+                                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(NotificationsContract, DueOnesAreHandedOverEarliestFirstAndOnlyOnce) {
+    auto n = Service();
     const int a = n->Schedule(Make("later", 7200));
     const int b = n->Schedule(Make("soon", 60));
     n->Schedule(Make("tomorrow", 86400));

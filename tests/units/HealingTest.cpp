@@ -101,7 +101,7 @@ TEST_F(UnitHealing, RegenerationAddsQuietlyAndARaisedUnitFallsAgainOnce) {
     EXPECT_FALSE(u.isLife);
     EXPECT_EQ(battle->allHeroes, (std::vector<HeroLogic*>{&third}));
     EXPECT_EQ(healObserver.deaths, (std::vector<std::string>{"Ally", "Regen"}));
-    EXPECT_FALSE(battle->isWinOrLose);
+    EXPECT_EQ(battle->deathsReported, (std::vector<std::string>{"Ally", "Regen"}));
 }
 
 }  // namespace

@@ -100,11 +100,12 @@ TEST_F(UnitDamage, LethalHitTakesExactlyTheRemainingLifeAndTheDeadAreListed) {
     EXPECT_EQ(battle->allEnemies, std::vector<HeroLogic*>{&other});
     EXPECT_EQ(hero.allEnemies, std::vector<HeroLogic*>{&other});  // no one targets the dying any more
     EXPECT_EQ(other.allHeroes, std::vector<HeroLogic*>{&other});
-    EXPECT_TRUE(observer.rounds.empty());
+    EXPECT_EQ(battle->deathsReported, std::vector<std::string>{"Enemy"});
 
     enemy.GetDamage(5, &hero);  // a second hit on the dying takes nothing and kills no one again
     EXPECT_EQ(battle->enemyLife.total, 10);
     EXPECT_EQ(observer.deaths.size(), 1u);
+    EXPECT_EQ(battle->deathsReported.size(), 1u);
 
     EXPECT_TRUE(enemy.gameObject().activeSelf());
     world.RunFor(0.6);
@@ -114,38 +115,8 @@ TEST_F(UnitDamage, LethalHitTakesExactlyTheRemainingLifeAndTheDeadAreListed) {
     EXPECT_TRUE(battle->allDieHeroes.empty());
 }
 
-struct DeathOrder {
-    std::vector<int> deaths;  // 0, 1: heroes; 2, 3: enemies
-    const char* result;
-};
-
-// "H0_E0_E1_then_win": who dies, in order, and the decision.
-std::string Describe(const DeathOrder& d) {
-    static const char* const names[] = {"H0", "H1", "E0", "E1"};
-    std::string text;
-    for (int i : d.deaths) text += std::string(names[i]) + "_";
-    return text + "then_" + d.result;
-}
-void PrintTo(const DeathOrder& d, std::ostream* out) { *out << Describe(d); }
-
-class RoundDecision : public UnitFixture, public ::testing::WithParamInterface<DeathOrder> {};
-
-TEST_P(RoundDecision, IsMadeOnceWhateverTheOrderOfDeaths) {
-    HeroLogic* units[] = {&Place("H0", true, {0, 0, 0}), &Place("H1", true, {0, 1, 0}),
-                          &Place("E0", false, {3, 0, 0}), &Place("E1", false, {3, 1, 0})};
-    Link();
-    for (int i : GetParam().deaths) units[i]->GetDamage(1000, units[i < 2 ? 2 : 0]);
-    EXPECT_EQ(observer.rounds, std::vector<std::string>{GetParam().result});
-    EXPECT_TRUE(battle->isWinOrLose);
-}
-
-INSTANTIATE_TEST_SUITE_P(UnitDamage, RoundDecision,
-                         ::testing::Values(DeathOrder{{2, 3}, "win"}, DeathOrder{{3, 2}, "win"},
-                                           DeathOrder{{2, 3, 0, 1}, "win"}, DeathOrder{{0, 1, 2, 3}, "lose"},
-                                           DeathOrder{{1, 2, 0, 3}, "lose"}, DeathOrder{{0, 2, 3}, "win"}),
-                         [](const auto& info) { return Describe(info.param); });
-
-TEST_F(UnitDamage, ReflectedLethalHitDecidesTheRoundBeforeTheStrike) {
+// The round it decides is in the battle's tests (RoundDecision).
+TEST_F(UnitDamage, ReflectedLethalHitKillsTheAttackerBeforeTheStrike) {
     HeroLogic& hero = Place("LastHero", true, {0, 0, 0}, {{"allLife", 5}});
     HeroLogic& enemy = Place("LastEnemy", false, {1, 0, 0}, {{"allLife", 5}, {"nowIsDamageBack", true}});
     Link();
@@ -153,7 +124,7 @@ TEST_F(UnitDamage, ReflectedLethalHitDecidesTheRoundBeforeTheStrike) {
     EXPECT_FALSE(hero.isLife);
     EXPECT_FALSE(enemy.isLife);
     EXPECT_EQ(observer.deaths, (std::vector<std::string>{"LastHero", "LastEnemy"}));
-    EXPECT_EQ(observer.rounds, std::vector<std::string>{"lose"});
+    EXPECT_EQ(battle->deathsReported, (std::vector<std::string>{"LastHero", "LastEnemy"}));
 }
 
 }  // namespace

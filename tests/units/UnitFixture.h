@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "abilities/AllKinds.h"
-#include "battle/BattleLogic.h"
-#include "units/BattleObserver.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
-#include "platform/TestServices.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "profile/SaveKeys.h"
+#include "units/BattleObserver.h"
 #include "units/HeroFields.h"
 #include "units/HeroLogic.h"
+#include "units/TestBattle.h"
 #include "units/UnitKinds.h"
 #include "units/UnitTemplate.h"
 
@@ -28,25 +27,27 @@ struct Hit {
 
 struct RecordingObserver : BattleObserver {
     std::vector<Hit> hits;
-    std::vector<std::string> deaths, rounds;
+    std::vector<std::string> deaths;
     void OnDamage(const HeroLogic& u, const HeroLogic* from, int amount, bool visible) override {
         hits.push_back({u.gameObject().name, from ? from->gameObject().name : "", amount, visible});
     }
     void OnDeath(const HeroLogic& u) override { deaths.push_back(u.gameObject().name); }
-    void OnRound(bool win, int) override { rounds.push_back(win ? "win" : "lose"); }
 };
 
 using Fields = std::map<std::string, FieldValue>;
 
-// A battle controller with its side labels and bars, a camera, and units of two sides
-// built from unit templates. Units are placed with their fields exactly as given.
+// A round of two sides as units see it (a TestBattle: no battle controller, no menu), a
+// camera, and units of any kind made from unit templates as the game makes them. Units are
+// placed with their fields exactly as given.
 class UnitFixture : public ::testing::Test {
 protected:
-    World world;
-    TestServices services;
+    // Declared before the world, which goes first: its units refer to them.
+    MemoryPreferenceStore store;
     RecordingObserver observer;
-    BattleLogic* battle = nullptr;
-    MainMenu* menu = nullptr;
+    TestBattle round;
+    TestBattle* battle = &round;
+    std::vector<std::string> logLines;
+    World world;
     Camera* cam = nullptr;
 
     UnitFixture() {
@@ -55,22 +56,16 @@ protected:
         SceneObject& camObject = world.Create("Camera");
         camObject.transform.localPosition = {0, 0, -10};
         cam = &camObject.AddComponent<Camera>();
-        SceneObject& root = world.Create("Battle");
-        battle = &root.AddComponent<BattleLogic>();
-        battle->services = &services.services;
+        battle->prefs = &store;
         battle->observer = &observer;
-        battle->Initialise();  // the first-run reset happens now, before the tests write keys
-        menu = &world.Create("Menu").AddComponent<MainMenu>();
-        menu->services = &services.services;
-        battle->menu = menu;
-        menu->startBattleLogic = battle;
-        battle->heroLife.label = &world.Create("HeroLife", &root).AddComponent<Label>();
-        battle->enemyLife.label = &world.Create("EnemyLife", &root).AddComponent<Label>();
-        battle->heroLife.bar = &world.Create("HeroBar", &root).AddComponent<Picture>();
-        battle->enemyLife.bar = &world.Create("EnemyBar", &root).AddComponent<Picture>();
+        SceneObject& lives = world.Create("Lives");
+        battle->heroLife.label = &world.Create("HeroLife", &lives).AddComponent<Label>();
+        battle->enemyLife.label = &world.Create("EnemyLife", &lives).AddComponent<Label>();
+        battle->heroLife.bar = &world.Create("HeroBar", &lives).AddComponent<Picture>();
+        battle->enemyLife.bar = &world.Create("EnemyBar", &lives).AddComponent<Picture>();
     }
 
-    PreferenceStore& prefs() { return services.prefs; }
+    PreferenceStore& prefs() { return store; }
 
     // Builds the unit from a template and wires it as the level set-up does, not yet set up.
     HeroLogic& Spawn(const std::string& name, bool hero, Vec3 at, const Fields& fields = {},
@@ -83,8 +78,7 @@ protected:
         u.battle = battle;
         u.cam = cam;
         u.heroSide = hero ? HeroLogic::Person::hero : HeroLogic::Person::enemy;
-        (hero ? battle->allHeroes : battle->allEnemies).push_back(&u);
-        (hero ? battle->allHeroesGO : battle->allEnemiesGO).push_back(&o);
+        battle->AddUnit(u, u.heroSide);
         return u;
     }
 
@@ -94,30 +88,30 @@ protected:
     HeroLogic& Place(const std::string& name, bool hero, Vec3 at, const Fields& fields = {},
                      const std::string& kind = "HeroLogic") {
         HeroLogic& u = Spawn(name, hero, at, fields, kind);
-        u.SetupLevels(battle->colorLifeHero, battle->colorBackLifeHero);
+        u.SetupLevels(battle->LifeColor(u.heroSide), battle->BackLifeColor(u.heroSide));
         u.StopAllRoutines();
         for (const auto& [field, value] : fields) EXPECT_TRUE(SetField(u, field, value).ok()) << field;
         if (!fields.count("curLife")) u.curLife = u.allLife;
         return u;
     }
 
-    // Fills every unit's side lists and the side totals, as the level set-up does.
+    // Fills every unit's side lists and starts both side totals from the units' life, as
+    // the level set-up does.
     void Link() {
-        battle->heroLife.total = battle->heroLife.maximum = 0;
-        battle->enemyLife.total = battle->enemyLife.maximum = 0;
+        int heroes = 0, enemies = 0;
         for (HeroLogic* u : battle->allHeroes) {
             u->allHeroes = battle->allHeroes;
             u->allEnemies = battle->allEnemies;
-            battle->heroLife.total = battle->heroLife.maximum += u->curLife;
+            heroes += u->curLife;
         }
         for (HeroLogic* u : battle->allEnemies) {
             u->allHeroes = battle->allEnemies;
             u->allEnemies = battle->allHeroes;
-            battle->enemyLife.total = battle->enemyLife.maximum += u->curLife;
+            enemies += u->curLife;
         }
+        battle->heroLife.Reset(heroes);
+        battle->enemyLife.Reset(enemies);
     }
-
-    std::vector<std::string> logLines;
 };
 
 }  // namespace tf::test

@@ -61,7 +61,7 @@ TEST_F(UnitStats, SetupStartLifeScalesByLevelItemsAndBonus) {
         for (const auto& [k, v] : c.savedInts) prefs().SetInt(k, v);
         for (const auto& [k, v] : c.savedTexts) prefs().SetString(k, v);
         prefs().SetFloat("AvengerAbility_2", 0.5f);
-        menu->isBot = c.bot;
+        battle->isBot = c.bot;
         HeroLogic& u = Spawn("Avenger", c.hero, {}, c.fields);
         world.random.ClearScript();
         for (double d : c.draws) world.random.Script({d});

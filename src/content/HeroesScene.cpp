@@ -171,6 +171,7 @@ void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const Rost
     whoBack.cornerRadius = 12;
     part.tempHero = &who;
     part.tempHeroName = &Ui::OutlinedNumber(world, who, "Name", {{0.5f, 1.f}, {0, -22}, {250, 34}}, "", 26, Ui::Look::gold);
+    part.tempHeroName->typed = true;  // a squad hero's name as the profile holds it
     part.tempHeroRareBack = &Ui::Image(world, who, "RareBack", {{0.5f, 1.f}, {0, -130}, {170, 160}}, Color::White());
     part.tempHeroRareBack->cornerRadius = 14;
     SceneObject& person = Ui::Node(world, part.tempHeroRareBack->gameObject(), "Person", {{0.5f, 0.f}, {0, 18}, {10, 10}});

@@ -219,7 +219,9 @@ void RankingWindow(World& world, SceneObject& shell, ArenaRanking& ranking) {
         const std::string n = std::to_string(j);
         column(panel, "Rank" + n, -250, 60, y, std::to_string(j + 1), 22, TextAlign::center, tallY).color =
             Ui::Look::gold;
-        ranking.rankingNameTxt.push_back(&column(panel, "Name" + n, -20, 360, y, "", 22, TextAlign::left, tallY));
+        Label& name = column(panel, "Name" + n, -20, 360, y, "", 22, TextAlign::left, tallY);
+        name.typed = true;  // names from the month's table and the player's own: as written, on one line
+        ranking.rankingNameTxt.push_back(&name);
         ranking.rankingValueTxt.push_back(
             &column(panel, "Points" + n, 220, 140, y, "", 22, TextAlign::right, tallY));
     }
@@ -231,6 +233,7 @@ void RankingWindow(World& world, SceneObject& shell, ArenaRanking& ranking) {
     Ui::Portrait(own.gameObject(), {{0.5f, 1.f}, {0, ownTallY}, {460, 60}});
     column(panel, "OwnCaption", -250, 80, ownY, "You", 22, TextAlign::center, ownTallY).color = Ui::Look::textDim;
     ranking.rankingNameHero = &column(panel, "OwnName", -20, 360, ownY, "", 24, TextAlign::left, ownTallY);
+    ranking.rankingNameHero->typed = true;
     ranking.rankingValueHero = &column(panel, "OwnPoints", 220, 140, ownY, "", 24, TextAlign::right, ownTallY);
     Ui::SecondaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 50}, {200, Ui::Look::buttonHeight}}, "Close",
                         [p = &ranking] { p->CloseRanking(); });

@@ -261,7 +261,12 @@ struct Builder {
         if (l.minPixelSize > 0 && l.fontSize * k < l.minPixelSize && l.fontSize > 0) k = l.minPixelSize / l.fontSize;
         float size = l.fontSize * k;
         if (l.text.empty() || l.color.a <= 0 || size < 1) return;
-        if (l.shrinkToFit && !l.typed) {
+        if (l.shrinkToFit && l.typed) {
+            // One line: smaller down to the least size, then cut.
+            const std::string shown = TypedLine(l.text);
+            const float least = std::min(size, l.minFontSize * k);
+            while (size > least && TextWidth(shown, size, l.bold) > r.size.x) size = std::max(least, size * 0.94f);
+        } else if (l.shrinkToFit) {
             const std::string_view shown = l.richText ? std::string_view(plain = RichTextPlain(l.text)) : l.text;
             size = FitFontSize(shown, size, std::min(size, l.minFontSize * k), l.bold, r.size.x, r.size.y);
         }
@@ -282,11 +287,13 @@ struct Builder {
     void EmitField(const InputField& in, const ScreenRect& r, Vec2 center, float rotation, const UiFrame& f) {
         float size = in.fontSize * std::fabs(f.scale.y);
         if (size < 1 || (in.text.empty() && !in.focused)) return;
-        // A long entry gets smaller rather than running out of its field (on one line).
-        const float width = TextWidth(in.text + "|", size);
+        // As written on one line (marks that reorder text show as such); a long entry gets
+        // smaller rather than running out of its field.
+        const std::string shown = TypedLine(in.text);
+        const float width = TextWidth(shown + "|", size);
         if (width > r.size.x && width > 0) size = std::max(1.f, size * r.size.x / width);
         BeginText(r, center, rotation, size, in.textColor, false, TextAlign::left);
-        out.AddRun(in.text, in.textColor);
+        out.AddRun(shown, in.textColor);
         if (in.focused) out.AddRun("|", in.textColor);
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/Math.h"
 #include "engine/RichText.h"
@@ -37,6 +38,17 @@ std::string JsonKind(const MemberValue& v) {
     return "null";
 }
 
+// A value as it may be quoted in a one-line message: short, and never an exception for
+// bytes that are not UTF-8.
+std::string Brief(const MemberValue& v) {
+    std::string s = v.dump(-1, ' ', false, MemberValue::error_handler_t::replace);
+    constexpr std::size_t kMax = 60;
+    if (s.size() <= kMax) return s;
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return s.substr(0, cut) + "...";
+}
+
 bool FitsInt(const MemberValue& v) {
     if (!v.is_number_integer()) return false;
     if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
@@ -67,7 +79,7 @@ bool ParseColor(const MemberValue& v, Color& out) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return false;
+            if (!FitsFloat(v[i])) return false;
             c[i] = v[i].get<float>();
         }
         out = {c[0], c[1], c[2], c[3]};
@@ -88,12 +100,18 @@ std::function<SceneObject*()> ObjectOf(T** p) {
 
 }  // namespace
 
+bool FitsFloat(const MemberValue& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 std::string CheckJsonKind(MemberKind kind, const MemberValue& v) {
     bool fits = false;
     switch (kind) {
         case MemberKind::boolean: fits = v.is_boolean(); break;
         case MemberKind::integer: fits = FitsInt(v); break;
-        case MemberKind::number: fits = v.is_number() && std::isfinite(v.get<double>()); break;
+        case MemberKind::number: fits = FitsFloat(v); break;
         case MemberKind::text: fits = v.is_string(); break;
         case MemberKind::object: fits = v.is_object(); break;
         case MemberKind::list: fits = v.is_array(); break;
@@ -161,8 +179,8 @@ std::string SetSceneObjectJson(SceneObject* o, const MemberValue& v) {
         if (k == "color" && (label || picture) && ParseColor(*it, c)) continue;
         if (k == "sprite" && it->is_string() && picture) continue;
         if ((k == "fill" && picture) || ((k == "value" || k == "max") && slider))
-            if (it->is_number()) continue;
-        return "\"" + k + "\" cannot be set to " + it->dump() + " on \"" + o->name + "\"";
+            if (FitsFloat(*it)) continue;
+        return "\"" + k + "\" cannot be set to " + Brief(*it) + " on \"" + o->name + "\"";
     }
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
@@ -289,7 +307,7 @@ void MemberRegistry::Field(std::string name, std::vector<int>* p) {
     m.set = [p](const MemberValue& v) {
         std::vector<int> out;
         for (const MemberValue& e : v) {
-            if (!FitsInt(e)) return "a list of integers, not one holding " + e.dump();
+            if (!FitsInt(e)) return "a list of integers, not one holding " + Brief(e);
             out.push_back(e.get<int>());
         }
         *p = std::move(out);
@@ -308,7 +326,7 @@ void MemberRegistry::Field(std::string name, std::vector<std::string>* p) {
     m.set = [p](const MemberValue& v) {
         std::vector<std::string> out;
         for (const MemberValue& e : v) {
-            if (!e.is_string()) return "a list of texts, not one holding " + e.dump();
+            if (!e.is_string()) return "a list of texts, not one holding " + Brief(e);
             out.push_back(e.get<std::string>());
         }
         *p = std::move(out);

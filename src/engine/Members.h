@@ -53,6 +53,8 @@ struct Member {
 // A JSON value's fit for a member kind: empty when it fits, otherwise what it is instead.
 // An integer fits a number; a scene-object argument is named by a member name (text).
 std::string CheckJsonKind(MemberKind kind, const MemberValue& value);
+// A JSON number a float can hold: finite and inside the float range.
+bool FitsFloat(const MemberValue& value);
 
 // A scene object and its widgets as JSON: {"shown": activeInHierarchy, then a label's
 // seen `text` (markup applied) and `color`, a picture's `sprite`, `color`, `fill`, a

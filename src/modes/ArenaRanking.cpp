@@ -26,7 +26,7 @@ void Show(SceneObject* o, bool shown) {
 
 void SetLabel(Label* l, const std::string& typed, Color color) {
     if (!l) return;
-    l->text = l->richText ? EscapeRichText(typed) : typed;
+    l->text = l->richText && !l->typed ? EscapeRichText(typed) : typed;
     l->color = color;
 }
 

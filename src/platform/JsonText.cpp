@@ -37,16 +37,16 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
     return std::string_view::npos;
 }
 
-}  // namespace
-
-JsonTextResult ParseJsonText(std::string_view text, int maxDepth) {
-    JsonTextResult r;
+template <class Result>
+Result Parse(std::string_view text, int maxDepth) {
+    Result r;
     if (const std::size_t at = TooDeepAt(text, maxDepth); at != std::string_view::npos) {
         r.error = Where(text, at) + ": lists and objects nest deeper than " + std::to_string(maxDepth) + " levels";
         return r;
     }
+    using Json = typename decltype(r.value)::value_type;
     try {
-        r.value = nlohmann::json::parse(text.begin(), text.end());
+        r.value = Json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's text repeats the position in its own words; keep only what it found.
         std::string what = e.what();
@@ -63,8 +63,19 @@ JsonTextResult ParseJsonText(std::string_view text, int maxDepth) {
     return r;
 }
 
-std::string BriefJson(const nlohmann::json& v, std::size_t max) {
-    std::string s = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}  // namespace
+
+JsonTextResult ParseJsonText(std::string_view text, int maxDepth) { return Parse<JsonTextResult>(text, maxDepth); }
+
+OrderedJsonTextResult ParseOrderedJsonText(std::string_view text, int maxDepth) {
+    return Parse<OrderedJsonTextResult>(text, maxDepth);
+}
+
+namespace {
+
+template <class Json>
+std::string Brief(const Json& v, std::size_t max) {
+    std::string s = v.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (s.size() > max) {
         std::size_t cut = max;
         while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
@@ -72,5 +83,10 @@ std::string BriefJson(const nlohmann::json& v, std::size_t max) {
     }
     return s;
 }
+
+}  // namespace
+
+std::string BriefJson(const nlohmann::json& v, std::size_t max) { return Brief(v, max); }
+std::string BriefJson(const nlohmann::ordered_json& v, std::size_t max) { return Brief(v, max); }
 
 }  // namespace tf

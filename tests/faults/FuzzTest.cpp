@@ -1,8 +1,10 @@
 // Seeded mutation fuzzing, one target per outside input: lab scenarios, content files,
 // translations, saved keys (random values of every kind under the catalogue's keys, played
-// through a level set-up and a battle) and the HTTP date text. Under the sanitizer build
-// (ASan, UBSan with float-cast-overflow) any overflow, bad cast or memory fault stops the
-// run. Bounded for CI; tests/faults/fuzz --scale N tries N times as many inputs.
+// through a level set-up and a battle), the HTTP date text, script files and the month
+// ranking tables. Under the sanitizer build (ASan, UBSan with float-cast-overflow) any
+// overflow, bad cast or memory fault stops the run, and each target's peak memory is held
+// to a bound (PeakMemory.h). Bounded for CI; tests/faults/fuzz --scale N tries N times as
+// many inputs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,9 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Mutator.h"
+#include "PeakMemory.h"
 #include "app/lab/LabBattle.h"
 #include "app/lab/LabKinds.h"
 #include "app/lab/LabScenario.h"
+#include "app/script/ScriptGame.h"
+#include "app/script/ScriptRun.h"
+#include "app/script/ScriptSteps.h"
 #include "content/GameContent.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -26,6 +32,12 @@
 #include "platform/TableLocalisation.h"
 #include "platform/TestServices.h"
 #include "content/BattleScene.h"
+#include "engine/DisplayListBuilder.h"
+#include "engine/TypedText.h"
+#include "engine/Widgets.h"
+#include "menu/MainMenu.h"
+#include "modes/ArenaRanking.h"
+#include "modes/RankingTable.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -49,8 +61,12 @@ GameContent ShippedContent() {
     return LoadGameContent(resources);
 }
 
+// The target's figures, and its peak memory against the bound.
 void Report(const char* target, int runs, int accepted) {
-    std::printf("fuzz %s: %d inputs, %d accepted, no crash, hang or sanitizer report\n", target, runs, accepted);
+    const double peak = faults::PeakMemoryMb();
+    std::printf("fuzz %s: %d inputs, %d accepted, peak %.0f MB (bound %.0f MB), no crash, hang or sanitizer report\n",
+                target, runs, accepted, peak, faults::kFuzzPeakBoundMb);
+    EXPECT_LE(peak, faults::kFuzzPeakBoundMb) << target;
 }
 
 // Plays a checked scenario for at most a few game seconds.
@@ -228,6 +244,93 @@ TEST(Fuzz, HttpDates) {
         (void)d->ToString();
     }
     Report("HTTP dates", runs, accepted);
+}
+
+// Script steps as `tenfold script` reads them, checked against a game built for checking;
+// some of those accepted are run, with their waits cut short and no screenshots taken.
+TEST(Fuzz, ScriptFiles) {
+    const GameContent content = ShippedContent();
+    std::vector<std::string> seeds;
+    for (const auto& e : fs::directory_iterator(std::string(TENFOLD_SOURCE_DIR) + "/examples/script"))
+        if (e.path().extension() == ".json") seeds.push_back(ReadText(e.path()));
+    ASSERT_FALSE(seeds.empty());
+    script::ScriptSettings settings;
+    script::ScriptServices probeServices;
+    script::ScriptGame probe(probeServices, content, settings);
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    ASSERT_TRUE(sink);
+    Mutator m(6);
+    const int runs = FuzzRuns(300);
+    int accepted = 0, played = 0;
+    for (int i = 0; i < runs; ++i) {
+        script::StepsResult r = script::ReadSteps(m.Mutate(seeds[m.Below(seeds.size())]), probe);
+        if (!r.error.empty()) {
+            EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+            continue;
+        }
+        ++accepted;
+        if (played >= FuzzRuns(12)) continue;
+        ++played;
+        std::vector<script::Step> steps;
+        for (script::Step& s : r.steps) {
+            using K = script::StepKind;
+            if (s.kind == K::screenshot) continue;
+            if (s.kind == K::wait) s.value = std::min(s.value.get<double>(), 2.0);
+            if (s.kind == K::frames) s.value = std::min(s.value.get<int>(), 120);
+            if (s.kind == K::until) s.max = std::min(s.max, 2.0);
+            steps.push_back(std::move(s));
+        }
+        script::RunSteps(steps, content, settings, sink);
+    }
+    std::fclose(sink);
+    Report("script files", runs, accepted);
+}
+
+// The month tables of the arena ranking, read for any day and shown in the ranking window:
+// whatever the names hold, what is drawn is plain text on one line.
+TEST(Fuzz, MonthRankingFiles) {
+    std::vector<std::string> seeds;
+    for (const auto& e : fs::directory_iterator(std::string(TENFOLD_ASSETS_DIR) + "/Ranking"))
+        seeds.push_back(ReadText(e.path()));
+    ASSERT_FALSE(seeds.empty());
+    Mutator m(7);
+    const int runs = FuzzRuns(3000);
+    int readable = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::string text = m.Mutate(seeds[m.Below(seeds.size())]);
+        const int day = static_cast<int>(m.Below(34)) - 1;
+        const MonthDay d = ReadMonthDay(text, day, "Ranking/Month_1");
+        ASSERT_EQ(d.names.size(), d.points.size());
+        for (const std::string& p : d.problems) EXPECT_EQ(p.find('\n'), std::string::npos) << p;
+        readable += !d.names.empty();
+        const std::vector<RankedEntry> table = RankCandidates(d.names, d.points, ArenaRanking::kRows);
+        EXPECT_LE(table.size(), static_cast<std::size_t>(ArenaRanking::kRows));
+    }
+    // Some of them through the window itself.
+    for (int i = 0; i < FuzzRuns(8); ++i) {
+        TestServices services;
+        services.prefs.SetInt("isTutorEnd", 1);
+        services.clock.Set(*DateTime::Parse("2024-01-" + std::string(i < 9 ? "0" : "") + std::to_string(i % 28 + 1) +
+                                            " 12:00:00"));
+        services.http.ScriptFailure("offline");
+        World world;
+        world.log.SetQuiet(true);
+        BattleScene scene = BuildBattleScene(world, services.services);
+        world.resources.ReplaceText("Ranking/Month_1", m.Mutate(seeds[m.Below(seeds.size())]));
+        world.RunFor(0.1);
+        ArenaRanking& ranking = *scene.menu->Part<ArenaRanking>();
+        ranking.OpenRanking();
+        world.RunFor(0.5);
+        DisplayList shown;
+        BuildDisplayList(world, shown);
+        ASSERT_TRUE(ranking.windowRanking->activeSelf());
+        for (const DrawItem& it : shown.items)
+            if (it.kind == DrawItem::Kind::text) {
+                const std::string t = shown.TextOf(it);
+                EXPECT_EQ(TypedLine(t), t) << "drawn as is: " << t.substr(0, 60);
+            }
+    }
+    Report("month ranking files", runs, readable);
 }
 
 }  // namespace

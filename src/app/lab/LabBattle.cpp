@@ -10,6 +10,7 @@
 #include "battle/BattleLogic.h"
 #include "content/BattleScene.h"
 #include "engine/Camera.h"
+#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/TestServices.h"
@@ -70,6 +71,15 @@ LabPlan MakePlan(Scenario scenario, GameContent content) {
     plan.scenario = std::move(scenario);
     plan.content = std::move(content);
     return plan;
+}
+
+std::vector<std::string> ContentProblems(const GameContent& content) {
+    TestServices services;
+    World world;
+    world.log.SetQuiet(true);
+    world.drawn = false;
+    const BattleScene scene = BuildBattleScene(world, services.services, content, false);
+    return scene.messages.lines;
 }
 
 namespace {
@@ -264,9 +274,9 @@ private:
         }
 
         int lifeHero = 0;
-        for (HeroLogic* unit : b.allHeroes) lifeHero += unit->allLife;
+        for (HeroLogic* unit : b.allHeroes) lifeHero = SatAdd(lifeHero, unit->allLife);
         int lifeEnemy = 0;
-        for (HeroLogic* unit : b.allEnemies) lifeEnemy += unit->allLife;
+        for (HeroLogic* unit : b.allEnemies) lifeEnemy = SatAdd(lifeEnemy, unit->allLife);
         b.heroLife.Reset(lifeHero);
         b.enemyLife.Reset(lifeEnemy);
         b.allDiePersons.clear();

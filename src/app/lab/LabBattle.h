@@ -23,6 +23,10 @@ struct LabPlan {
 
 LabPlan MakePlan(Scenario scenario, GameContent content);
 
+// Everything the content refused, as the game finds it: what its files hold, and what only
+// shows when the scene is built from them (template fields, effects, chest pools).
+std::vector<std::string> ContentProblems(const GameContent& content);
+
 enum class BattleResult { win, lose, undecided };
 const char* ResultName(BattleResult r);
 

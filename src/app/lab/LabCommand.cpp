@@ -105,12 +105,7 @@ int List() {
     if (HeroLogic* plain = probe.Fresh("HeroLogic"))
         for (const std::string& f : FieldNames(*plain)) base += (base.empty() ? "" : ", ") + f;
     std::printf("fields of every unit:\n  %s\n", base.c_str());
-    // Template errors come out only when the templates are built.
-    World world;
-    world.log.SetQuiet(true);
-    ContentMessages messages = content.messages;
-    BuildContentTemplates(world, content, messages);
-    for (const std::string& m : messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
+    for (const std::string& m : ContentProblems(content)) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
     return 0;
 }
 
@@ -212,8 +207,11 @@ int RunLabCommand(int argc, char** argv) {
 
     GameContent content = tool::LoadShippedContent();
     // What the content refused is said on every run, not only by --list.
-    for (const std::string& m : content.messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
-    if (!content.messages.Playable()) return Refuse("the content cannot be played; see the lines above");
+    if (!content.messages.Playable()) {
+        for (const std::string& m : content.messages.lines) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
+        return Refuse("the content cannot be played; see the lines above");
+    }
+    for (const std::string& m : ContentProblems(content)) std::fprintf(stderr, "lab: content: %s\n", m.c_str());
     KindProbe probe;
     ScenarioResult read = ReadScenario(*text, content, probe);
     if (!read.error.empty()) return Refuse(o.common.file + ": " + read.error);

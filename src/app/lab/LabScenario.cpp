@@ -49,8 +49,6 @@ std::string Quoted(std::string_view s) { return BriefJson(json(std::string(s)));
 
 // Positions are world units; the field is a few dozen wide.
 constexpr double kMaxCoordinate = 10000;
-// At most this many enemy-side units (the squad side has its ten slots).
-constexpr int kMaxEnemies = 100;
 // A frame shorter than this would leave game time standing still in whole microseconds.
 constexpr double kMinFrameTime = 0.001;
 
@@ -94,10 +92,10 @@ public:
             LabUnit u;
             u.where = "units[" + std::to_string(i) + "]";
             if (!Unit((*units)[i], u)) return false;
-            if (u.side == HeroLogic::Person::hero && ++heroSlot > 10)
-                return Fail(u.where, "a squad has at most 10 hero-side units");
-            if (u.side == HeroLogic::Person::enemy && ++enemies > kMaxEnemies)
-                return Fail(u.where, "a fight has at most " + std::to_string(kMaxEnemies) + " enemy-side units");
+            if (u.side == HeroLogic::Person::hero && ++heroSlot > kMaxHeroSideUnits)
+                return Fail(u.where, "a fight has at most " + std::to_string(kMaxHeroSideUnits) + " hero-side units");
+            if (u.side == HeroLogic::Person::enemy && ++enemies > kMaxEnemySideUnits)
+                return Fail(u.where, "a fight has at most " + std::to_string(kMaxEnemySideUnits) + " enemy-side units");
             out.units.push_back(std::move(u));
         }
         return true;

@@ -20,6 +20,11 @@ namespace tf::lab {
 
 class KindProbe;
 
+// The most units a fight may list on each side: the squad's slots on the player's side,
+// and on the other what `tenfold lab --bench` shows a battle to carry in good time.
+inline constexpr int kMaxHeroSideUnits = 10;
+inline constexpr int kMaxEnemySideUnits = 100;
+
 enum class LabMode { fight, campaign, arena, prison };
 const char* ModeName(LabMode mode);
 

@@ -95,7 +95,7 @@ ResolvedName ScriptGame::Resolve(std::string_view name) {
         m.kind = MemberKind::number;
         m.get = [this] { return FloatJson(world.time.timeScale()); };
         m.set = [this](const MemberValue& v) {
-            if (!v.is_number()) return std::string("Time.timeScale is a number");
+            if (!FitsFloat(v)) return std::string("Time.timeScale is a number");
             world.time.SetTimeScale(v.get<float>());
             return std::string();
         };

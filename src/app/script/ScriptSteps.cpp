@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include "engine/Widgets.h"
+#include "platform/JsonText.h"
 #include "profile/KeyCatalogue.h"
 
 namespace tf::script {
@@ -212,7 +213,7 @@ private:
                     SceneObject* o = r.member->kind == MemberKind::object && r.member->object ? r.member->object() : nullptr;
                     if (slide && !(o && o->GetComponent<Slider>())) return "\"" + it.key() + "\" is not a slider";
                     if (!slide && !(o && o->GetComponent<InputField>())) return "\"" + it.key() + "\" is not an input field";
-                    if (slide && !it->is_number()) return "\"" + it.key() + "\" slides to a number";
+                    if (slide && !FitsFloat(*it)) return "\"" + it.key() + "\" slides to a number";
                     if (!slide && !it->is_string()) return "\"" + it.key() + "\" takes a text";
                 }
                 return NeedsGame(name.c_str());
@@ -269,10 +270,10 @@ private:
             const auto kind = CatalogueKind(it.key());
             if (!kind) return "\"" + it.key() + "\" is not a saved key of the game";
             const bool fits = *kind == SaveKind::integer ? IsInt(*it)
-                              : *kind == SaveKind::number ? it->is_number()
+                              : *kind == SaveKind::number ? FitsFloat(*it)
                                                           : it->is_string();
             if (!fits)
-                return "\"" + it.key() + "\" is saved as " + SaveKindName(*kind) + ", not as " + it->dump();
+                return "\"" + it.key() + "\" is saved as " + SaveKindName(*kind) + ", not as " + BriefJson(*it);
         }
         return "";
     }
@@ -334,16 +335,13 @@ const char* StepName(StepKind kind) {
 
 StepsResult ReadSteps(std::string_view text, ScriptGame& probe) {
     StepsResult r;
-    json file;
-    try {
-        // Ordered: the keys of `prefs` and `set` take effect in file order.
-        file = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-        r.error = "not JSON: " + what;
+    // Ordered: the keys of `prefs` and `set` take effect in file order.
+    OrderedJsonTextResult parsed = ParseOrderedJsonText(text);
+    if (!parsed.value) {
+        r.error = "not JSON: " + parsed.error;
         return r;
     }
+    const json& file = *parsed.value;
     Checker c(probe);
     r.error = c.Check(file, r.steps);
     return r;

@@ -24,6 +24,7 @@ void BuildNotificationBanner(World& world, SceneObject& layer, MainMenu& menu) {
     Ui::Portrait(text.gameObject(), {{0.f, 0.f}, {292, 32}, {416, 44}});
     text.align = TextAlign::left;
     text.shrinkToFit = true;
+    text.typed = true;  // it begins with the player's name: as written, on one line
     banner.SetActive(false);
     part->notificationBanner = &banner;
     part->notificationTitle = &title;

@@ -7,7 +7,7 @@ namespace tf {
 
 // Summons a new demon for its side every time its cast timer fills, a few units toward
 // the opposing side.
-class Hero_CreateDemon : public AbilityKindOf<Hero_CreateDemon> {
+class Hero_CreateDemon : public AbilityKindOf<Hero_CreateDemon>, public SummonColours {
 public:
     Routine UseAbility() override;
     const SceneObject** TemplateSlot(std::string_view name) override {
@@ -16,10 +16,6 @@ public:
     static const FieldTable<Hero_CreateDemon>& Fields();
 
     const SceneObject* demon = nullptr;  // the unit template of the summoned demon
-    Color tempColorLifeHero{0.2f, 0.8f, 0.2f, 1};
-    Color tempColorBackLifeHero{0.1f, 0.25f, 0.1f, 1};
-    Color tempColorLifeEnemy{0.9f, 0.2f, 0.2f, 1};
-    Color tempColorBackLifeEnemy{0.3f, 0.08f, 0.08f, 1};
 
 private:
     Routine UnspawnAbility(ObjectRef effect);
@@ -28,12 +24,7 @@ private:
 TENFOLD_UNIT_KIND(Hero_CreateDemon)
 
 const FieldTable<Hero_CreateDemon>& Hero_CreateDemon::Fields() {
-    using K = Hero_CreateDemon;
-    static const FieldTable<K> table = FieldTable<K>()
-                                           .Add("tempColorLifeHero", &K::tempColorLifeHero)
-                                           .Add("tempColorBackLifeHero", &K::tempColorBackLifeHero)
-                                           .Add("tempColorLifeEnemy", &K::tempColorLifeEnemy)
-                                           .Add("tempColorBackLifeEnemy", &K::tempColorBackLifeEnemy);
+    static const FieldTable<Hero_CreateDemon> table = SummonColours::Fields<Hero_CreateDemon>();
     return table;
 }
 
@@ -51,9 +42,7 @@ Routine Hero_CreateDemon::UseAbility() {
         StartRoutine(UnspawnAbility(fx));
     co_await Wait(0.5);
 
-    SummonSupport::CreateAndJoin(demon, transform().position() + offset, *this,
-                                 player ? tempColorLifeHero : tempColorLifeEnemy,
-                                 player ? tempColorBackLifeHero : tempColorBackLifeEnemy);
+    SummonSupport::CreateAndJoin(demon, transform().position() + offset, *this, Life(player), BackLife(player));
     co_await EndCast(abilityTime);
 }
 

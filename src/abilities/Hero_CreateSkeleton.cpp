@@ -10,7 +10,7 @@ namespace tf {
 
 // Raises a skeleton for its side where a dead unit lies. Takes the chosen body off the
 // list at once; a skeleton rises only while a second body is still listed.
-class Hero_CreateSkeleton : public AbilityKindOf<Hero_CreateSkeleton> {
+class Hero_CreateSkeleton : public AbilityKindOf<Hero_CreateSkeleton>, public SummonColours {
 public:
     Routine UseAbility() override;
     const SceneObject** TemplateSlot(std::string_view name) override {
@@ -19,10 +19,6 @@ public:
     static const FieldTable<Hero_CreateSkeleton>& Fields();
 
     const SceneObject* skeleton = nullptr;  // the unit template of the raised skeleton
-    Color tempColorLifeHero{0.2f, 0.8f, 0.2f, 1};
-    Color tempColorBackLifeHero{0.1f, 0.25f, 0.1f, 1};
-    Color tempColorLifeEnemy{0.9f, 0.2f, 0.2f, 1};
-    Color tempColorBackLifeEnemy{0.3f, 0.08f, 0.08f, 1};
 
 private:
     Routine UnspawnAbility(ObjectRef effect);
@@ -31,12 +27,7 @@ private:
 TENFOLD_UNIT_KIND(Hero_CreateSkeleton)
 
 const FieldTable<Hero_CreateSkeleton>& Hero_CreateSkeleton::Fields() {
-    using K = Hero_CreateSkeleton;
-    static const FieldTable<K> table = FieldTable<K>()
-                                           .Add("tempColorLifeHero", &K::tempColorLifeHero)
-                                           .Add("tempColorBackLifeHero", &K::tempColorBackLifeHero)
-                                           .Add("tempColorLifeEnemy", &K::tempColorLifeEnemy)
-                                           .Add("tempColorBackLifeEnemy", &K::tempColorBackLifeEnemy);
+    static const FieldTable<Hero_CreateSkeleton> table = SummonColours::Fields<Hero_CreateSkeleton>();
     return table;
 }
 
@@ -60,8 +51,7 @@ Routine Hero_CreateSkeleton::UseAbility() {
     // The body taken is already off the list: a skeleton needs a second one listed.
     if (battle && !battle->AllDiePersons().empty()) {
         const bool player = heroSide == Person::hero;
-        SummonSupport::CreateAndJoin(skeleton, at, *this, player ? tempColorLifeHero : tempColorLifeEnemy,
-                                     player ? tempColorBackLifeHero : tempColorBackLifeEnemy);
+        SummonSupport::CreateAndJoin(skeleton, at, *this, Life(player), BackLife(player));
     }
     co_await EndCast(abilityTime);
 }

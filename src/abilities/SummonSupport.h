@@ -1,10 +1,33 @@
 #pragma once
 #include "engine/Math.h"
+#include "units/HeroFields.h"
 
 namespace tf {
 
 class HeroLogic;
 class SceneObject;
+
+// The life-bar colours a summoner gives the units it calls up, one pair for each side it
+// may fight on; data files set them by name like the kind's other fields.
+struct SummonColours {
+    Color tempColorLifeHero{0.2f, 0.8f, 0.2f, 1};
+    Color tempColorBackLifeHero{0.1f, 0.25f, 0.1f, 1};
+    Color tempColorLifeEnemy{0.9f, 0.2f, 0.2f, 1};
+    Color tempColorBackLifeEnemy{0.3f, 0.08f, 0.08f, 1};
+
+    Color Life(bool playerSide) const { return playerSide ? tempColorLifeHero : tempColorLifeEnemy; }
+    Color BackLife(bool playerSide) const { return playerSide ? tempColorBackLifeHero : tempColorBackLifeEnemy; }
+
+    // The four colour fields of a kind that carries them.
+    template <class Kind>
+    static FieldTable<Kind> Fields() {
+        return FieldTable<Kind>()
+            .Add("tempColorLifeHero", static_cast<Color Kind::*>(&SummonColours::tempColorLifeHero))
+            .Add("tempColorBackLifeHero", static_cast<Color Kind::*>(&SummonColours::tempColorBackLifeHero))
+            .Add("tempColorLifeEnemy", static_cast<Color Kind::*>(&SummonColours::tempColorLifeEnemy))
+            .Add("tempColorBackLifeEnemy", static_cast<Color Kind::*>(&SummonColours::tempColorBackLifeEnemy));
+    }
+};
 
 // Setting up a unit that an ability creates in a running fight, for the caster's side.
 // The summoning kinds call these in the order their rules give.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -421,13 +422,19 @@ void ApplyChestContent(const RosterContent& roster, MainMenu& menu, ContentMessa
         int* counts[3] = {&c->cardsFromChest_common[k], &c->cardsFromChest_rare[k], &c->cardsFromChest_epic[k]};
         const std::vector<std::string>* pools[3] = {&menu.allCommonHeroes, &menu.allRareHeroes, &menu.allEpicHeroes};
         static constexpr const char* kRarity[3] = {"common", "rare", "epic"};
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < 3; ++r) {
+            // A negative count would also let the others past the slot check below.
+            if (*counts[r] < 0) {
+                messages.Add(file, kind, kRarity[r], std::to_string(*counts[r]) + " cards; none are given");
+                *counts[r] = 0;
+            }
             if (*counts[r] > 0 && pools[r]->empty()) {
                 messages.Add(file, kind, kRarity[r], "cards are drawn from an empty pool; none are given");
                 *counts[r] = 0;
             }
-        const int total = *counts[0] + *counts[1] + *counts[2];
-        if (total > static_cast<int>(c->getChest_hero.size()) && !c->getChest_hero.empty()) {
+        }
+        const int64_t total = int64_t{*counts[0]} + *counts[1] + *counts[2];
+        if (total > static_cast<int64_t>(c->getChest_hero.size()) && !c->getChest_hero.empty()) {
             messages.Add(file, kind, "cards", std::to_string(total) + " cards for " +
                                                   std::to_string(c->getChest_hero.size()) +
                                                   " card slots; the kind gives no cards");

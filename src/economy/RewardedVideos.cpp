@@ -20,7 +20,7 @@ void RewardedVideos::RegisterMembers(MemberRegistry& m) {
     m.Field("adsFreeCrystal", &adsFreeCrystal);
     m.Field("adsFreePig", &adsFreePig);
     m.Field("adsFreeRoulet", &adsFreeRoulet);
-        m.Field("buttonsNoAds", &buttonsNoAds);
+    m.Field("buttonsNoAds", &buttonsNoAds);
     m.Field("windowFreeCrystal", &windowFreeCrystal);
     m.Field("windowFreeRoulet", &windowFreeRoulet);
     m.Computed("rewardedAdLoaded", MemberKind::boolean, [this] { return MemberValue(VideoLoaded()); });

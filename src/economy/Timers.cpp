@@ -3,6 +3,8 @@
 #include "engine/Members.h"
 #include "engine/SceneObject.h"
 #include "menu/MainMenu.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -77,8 +79,17 @@ void Timers::OnPause(bool paused) {
         SetupTimer();
 }
 
+void Timers::Update() {
+    if (!periods.Attached() || !services().clock) return;
+    const int anchorings = services().clock->Anchorings();
+    if (anchorings == clockAnchorings) return;
+    clockAnchorings = anchorings;
+    periods.CapAll();
+}
+
 void Timers::SetupTimer() {
     if (!periods.Attached()) return;
+    if (services().clock) clockAnchorings = services().clock->Anchorings();
     periods.LoadAll();
     SetupPigButton();
     if (Read(Prefs(), SaveKeys::isTutorEnd) == 1 && menu.hooks.SetupDailyReward) menu.hooks.SetupDailyReward();

@@ -18,6 +18,8 @@ public:
     explicit Timers(MainMenu& menu);
     void RegisterMembers(MemberRegistry& m) override;
     void OnPause(bool paused) override;
+    // A timer clock set anew since the last look (a network date) caps the end times at once.
+    void Update() override;
 
     void SetupTimer();
     void WriteTimestamp(const TextKey& key, DateTime universal) { periods.WriteTimestamp(key, universal); }
@@ -65,6 +67,7 @@ public:
 
 private:
     void SetupPigButton();
+    int clockAnchorings = 0;  // the clock's count when the end times were last checked
 };
 
 }  // namespace tf

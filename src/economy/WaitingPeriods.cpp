@@ -86,13 +86,20 @@ void WaitingPeriods::Load(WaitingPeriod& p) {
     if (!stored) {
         // Written at once, so a first anchor survives a quit or a crash before the background.
         WriteTimestamp(p.endKey, p.endTime);
-    } else if (p.endTime > full) {
-        log().Warning("Waiting period " + p.name + ": the end time " + p.endKey.name + " lay " +
-                      std::to_string(static_cast<long long>(p.endTime.SecondsSince(now))) +
-                      " s ahead, more than its length; it ends in " + std::to_string(p.Length()) + " s");
-        p.endTime = full;
-        WriteTimestamp(p.endKey, p.endTime);
+    } else {
+        Cap(p, now);
     }
+}
+
+bool WaitingPeriods::Cap(WaitingPeriod& p, DateTime now) {
+    const DateTime full = now.AddSeconds(p.Length());
+    if (p.endTime <= full) return false;
+    log().Warning("Waiting period " + p.name + ": the end time " + p.endKey.name + " lay " +
+                  std::to_string(static_cast<long long>(p.endTime.SecondsSince(now))) +
+                  " s ahead, more than its length; it ends in " + std::to_string(p.Length()) + " s");
+    p.endTime = full;
+    WriteTimestamp(p.endKey, p.endTime);
+    return true;
 }
 
 void WaitingPeriods::Start(WaitingPeriod& p) {
@@ -159,6 +166,10 @@ void WaitingPeriods::Reset(WaitingPeriod& p) {
 
 void WaitingPeriods::LoadAll() {
     for (WaitingPeriod* p : InOrder(rows, kLoadOrder)) Load(*p);
+}
+
+void WaitingPeriods::CapAll() {
+    for (WaitingPeriod* p : InOrder(rows, kLoadOrder)) Cap(*p, Now());
 }
 
 void WaitingPeriods::StoreAll() {

@@ -45,6 +45,9 @@ public:
     // The end time in memory from the end key, now + length when none is stored; an end key
     // that read "0" is written at once, an end time too far ahead is capped and written.
     void Load(WaitingPeriod& p);
+    // No lock-out: an end time in memory more than the period's length ahead of `now` becomes
+    // now + length, written and logged. True when it was capped.
+    bool Cap(WaitingPeriod& p, DateTime now);
     // Starts the period: the end time now + length unless the marker says one is already
     // stored, the marker set, the end time loaded, the countdown restarted.
     void Start(WaitingPeriod& p);
@@ -66,6 +69,9 @@ public:
     // SetupTimer step 1: every end time in memory, in the game's order, the clock read anew
     // for each.
     void LoadAll();
+    // The cap of every end time in memory, in the game's order: the clock was set anew while
+    // they ran (a network date moved it back).
+    void CapAll();
     // The background handler (also run when the game quits): every end time in memory to its
     // end key, in the game's order.
     void StoreAll();

@@ -20,6 +20,9 @@ public:
     virtual DateTime UniversalNow() const { return ToUniversal(Now()); }
     // Local time minus universal time at the given universal instant, in seconds.
     virtual int64_t UtcOffsetSeconds(DateTime universal) const = 0;
+    // How often the timer clock was set anew in this run (a network date moved it): a change
+    // tells whoever keeps end times to check them again.
+    virtual int Anchorings() const { return 0; }
 
     DateTime ToLocal(DateTime universal) const;
     DateTime ToUniversal(DateTime local) const;
@@ -47,6 +50,12 @@ public:
     int64_t UtcOffsetSeconds(DateTime) const override { return utcOffsetSeconds; }
 
     void Set(DateTime local);
+    // Set as a network date sets a real timer clock: counted in Anchorings().
+    void Reanchor(DateTime local) {
+        Set(local);
+        ++anchorings;
+    }
+    int Anchorings() const override { return anchorings; }
     void Advance(double seconds) { base = base.AddSeconds(seconds); }
     void SetDeviceSkew(double seconds) { deviceSkewSeconds = seconds; }
     void SetUtcOffset(int64_t seconds) { utcOffsetSeconds = seconds; }
@@ -59,6 +68,7 @@ private:
     int64_t followedFromMicros = 0;
     double deviceSkewSeconds = 0;
     int64_t utcOffsetSeconds = 0;
+    int anchorings = 0;
 };
 
 }  // namespace tf

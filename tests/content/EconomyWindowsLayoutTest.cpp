@@ -129,6 +129,53 @@ TEST_P(EconomyWindowsLayout, EveryWindowFitsAndEveryButtonCanBeTouched) {
     Check(missions->windowMission);
 }
 
+// The chest shop's tutorial cards point at the button they name, on every screen shape: the
+// arrow beside the card continues onto the button, and the card leaves the button free.
+TEST_P(EconomyWindowsLayout, TheChestShopTutorialArrowsPointAtTheButtonsTheyName) {
+    MainMenu& menu = *scene.menu;
+    auto* chests = menu.Part<Chests>();
+    chests->OpenShopChest();
+    chests->freeChestBtn->SetActive(true);
+    Frames(60);
+    struct Case {
+        int screen;
+        SceneObject* button;
+    } cases[] = {{24, chests->freeChestBtn}, {25, chests->windowShopChest->FindInChildren("Close")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tutorial screen " + std::to_string(c.screen));
+        ASSERT_TRUE(c.button);
+        menu.OpenTutors(c.screen);
+        Frames(60);
+        SceneObject& card = *menu.tutorWindows[c.screen];
+        const ScreenRect cardRect = RectOf(card);
+        const ScreenRect target = RectOf(*c.button);
+        EXPECT_FALSE(Overlap(cardRect, target)) << "the card covers the button";
+        const SceneObject* arrow = nullptr;
+        for (const SceneObject* o : card.Children())
+            if (o->name.starts_with("Arrow") && RectOf(*o).size.x > 1) arrow = o;
+        ASSERT_TRUE(arrow);
+        const ScreenRect a = RectOf(*arrow);
+        // The arrow points away from the card, along the side it lies beyond.
+        Vec2 d{0, 0};
+        if (a.center.y > cardRect.Max().y) d = {0, 1};
+        else if (a.center.y < cardRect.Min().y) d = {0, -1};
+        else if (a.center.x > cardRect.Max().x) d = {1, 0};
+        else d = {-1, 0};
+        const Vec2 tip = a.center + d * (a.size.y * 0.5f);
+        const bool vertical = d.x == 0;
+        const float across = vertical ? a.center.x : a.center.y;
+        EXPECT_GE(across, vertical ? target.Min().x : target.Min().y) << "the arrow passes beside the button";
+        EXPECT_LE(across, vertical ? target.Max().x : target.Max().y) << "the arrow passes beside the button";
+        const float nearEdge = vertical ? (d.y > 0 ? target.Min().y : -target.Max().y)
+                                        : (d.x > 0 ? target.Min().x : -target.Max().x);
+        const float gap = nearEdge - (vertical ? tip.y * d.y : tip.x * d.x);
+        EXPECT_GE(gap, -a.size.y * 0.5f) << "the arrow lies over the button";
+        EXPECT_LE(gap, 24 * a.size.y / 56) << "the arrow stops short of the button";  // 24 canvas units
+        menu.CloseTutors();
+        Frames(30);
+    }
+}
+
 // Every fixed text of the windows has its German and Russian translation.
 TEST(EconomyWindowsText, EveryFixedTextIsTranslated) {
     TestServices sv;

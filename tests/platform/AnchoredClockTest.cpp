@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "platform/ScriptedHttpClient.h"
 #include "platform/native/AnchoredClock.h"
-#include "platform/native/NetworkClockCheck.h"
+#include "platform/NetworkClockCheck.h"
 
 namespace tf {
 namespace {
@@ -152,11 +152,14 @@ TEST_F(AnchoredClockTest, ANetworkDateReplacesADeviceAnchorOnceButNotBelowTheLas
     clock = Start();  // a restart in the same boot still wants the network's date
     EXPECT_TRUE(clock->WantsNetworkTime());
 
+    EXPECT_EQ(clock->Anchorings(), 0);
     clock->AnchorOnNetwork(Utc(13, 1, 5));
     EXPECT_EQ(clock->UniversalNow(), Utc(13, 1, 5));
+    EXPECT_EQ(clock->Anchorings(), 1);  // what tells the waiting periods to look again
     EXPECT_FALSE(clock->WantsNetworkTime());
     clock->AnchorOnNetwork(Utc(20, 0, 0));  // one network anchor per boot
     EXPECT_EQ(clock->UniversalNow(), Utc(13, 1, 5));
+    EXPECT_EQ(clock->Anchorings(), 1);
     machine.Run(10);
     clock.reset();
     clock = Start();
@@ -170,6 +173,7 @@ TEST_F(AnchoredClockTest, ANetworkDateReplacesADeviceAnchorOnceButNotBelowTheLas
     clock = Start();
     clock->AnchorOnNetwork(Utc(13, 1, 19));
     EXPECT_EQ(clock->UniversalNow(), Utc(13, 1, 15));
+    EXPECT_EQ(clock->Anchorings(), 0);
     machine.Reboot(0);
     clock = Start();
     lines.clear();

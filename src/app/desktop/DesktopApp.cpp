@@ -29,6 +29,7 @@
 #include "engine/Layout.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
+#include "platform/NetworkClockCheck.h"
 #include "platform/TestServices.h"
 #include "platform/native/DesktopDevice.h"
 #include "platform/native/NativeServices.h"
@@ -37,9 +38,6 @@ namespace tf {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
-// A public page whose "date" header gives the time when the device clock cannot be trusted
-// (the arena ranking's page by default).
-constexpr const char* kClockDatePage = "https://example.org/";
 constexpr double kMaxFrame = 0.1;  // a stall (a dragged window, a breakpoint) is not a leap in game time
 
 bool ParseInt(const char* s, int& out) {

@@ -16,6 +16,9 @@ ScriptGame::ScriptGame(ScriptServices& s, const GameContent& content, const Scri
     world.random.Seed(seed);
     for (const auto& [path, text] : settings.replacedTexts) world.resources.ReplaceText(path, text);
     world.log.SetSink([&sink = s.sink](LogLevel, std::string_view line) { sink.Add("log", {{"text", line}}); });
+    s.timerClock.log = &world.log;
+    s.timerClock.AnchorOnDevice();
+    clockCheck = std::make_unique<NetworkClockCheck>(s.timerClock, s.http, world.log, kClockDatePage);
     auto backend = std::make_unique<ReportingAudio>(s.sink);
     audio = backend.get();
     world.audio.SetBackend(std::move(backend));
@@ -38,6 +41,7 @@ ScriptGame::~ScriptGame() {
     if (scene.menu) scene.menu->members.Neighbour(nullptr);
     // The clock keeps the time this game reached and stands until the next one starts.
     services.doubles.clock.Follow(nullptr);
+    services.timerClock.log = nullptr;
     world.log.SetSink(nullptr);
 }
 
@@ -83,6 +87,7 @@ void ScriptGame::Begin() {
 void ScriptGame::Frame() {
     ++services.sink.frame;
     services.doubles.Tick(kFrameTime);
+    clockCheck->Tick(kFrameTime);
     world.Frame(kFrameTime);
     ReportWindows();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/Layout.h"
 #include "engine/Members.h"
 #include "engine/World.h"
+#include "platform/NetworkClockCheck.h"
 
 namespace tf::script {
 
@@ -69,6 +71,8 @@ private:
     void ReportWindows();
 
     ScriptServices& services;
+    // The run's one request for a network date, as the desktop makes it.
+    std::unique_ptr<NetworkClockCheck> clockCheck;
     ReportingAudio* audio = nullptr;
     UiPointer ui;
     DisplayList shown;

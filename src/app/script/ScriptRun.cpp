@@ -175,6 +175,7 @@ private:
                 clock.Set(c.local);
                 deviceShift = 0;
                 clock.SetDeviceSkew(0);
+                services.timerClock.NewMachine();
                 return "";
             }
             case StepKind::internet: services.SetInternet(s.value.get<bool>()); return "";

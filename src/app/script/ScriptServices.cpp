@@ -99,6 +99,7 @@ ScriptServices::ScriptServices() {
     services.prefs = &prefs;
     services.device = &device;
     services.http = &http;
+    services.clock = &timerClock;
     // Labels read in the player's language, so `tap` finds buttons by what they say.
     doubles.LoadGameTables();
     // Videos load and play through by themselves (the sponsor screen's order of events).

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/script/ScriptClock.h"
 #include "app/script/ScriptEvents.h"
 #include "engine/Audio.h"
 #include "platform/Device.h"
@@ -112,8 +113,9 @@ struct ScriptServices {
     ReportingNotifications notifications{sink, doubles.notifications};
     ReportingStore prefs{sink, doubles.prefs};
     ReportingDevice device{sink, doubles.device};
-    HeaderHttpClient answers{doubles.clock};
+    HeaderHttpClient answers{doubles.clock};  // a server's date is the true time
     ReportingHttp http{sink, answers};
+    ScriptClock timerClock{doubles.clock};
     Services services;
 
     // The device's connection (device and requests alike).

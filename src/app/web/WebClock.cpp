@@ -40,17 +40,31 @@ double LatestMs(KeyValueStorage& storage, Log* log) {
 
 }  // namespace
 
-WebClock::WebClock(KeyValueStorage* s, Log* log)
-    : storage(s), anchorWallMs(tf_clock_wall_ms()), anchorMonotonicMs(tf_clock_monotonic_ms()) {
+WebClock::WebClock(KeyValueStorage* s, Log* l)
+    : storage(s), log(l), anchorWallMs(tf_clock_wall_ms()), anchorMonotonicMs(tf_clock_monotonic_ms()) {
     if (!storage) return;
-    const double latest = LatestMs(*storage, log);
-    if (latest > anchorWallMs) {
+    floorMs = LatestMs(*storage, log);
+    if (floorMs > anchorWallMs) {
         if (log)
             log->Warning("Clock: the device clock is behind the latest time recorded (" +
-                         UniversalFromUnixMs(latest).ToString() + " UTC); the clock goes on from that");
-        anchorWallMs = latest;
+                         UniversalFromUnixMs(floorMs).ToString() + " UTC); the clock goes on from that");
+        anchorWallMs = floorMs;
     }
     Record();
+}
+
+void WebClock::AnchorOnNetwork(DateTime universal) {
+    if (fromNetwork) return;
+    fromNetwork = true;
+    Log quiet;
+    quiet.SetQuiet(true);
+    const int64_t floor = UniversalFromUnixMs(floorMs).Ticks();
+    if (const auto at = NetworkAnchorTicks(UniversalNow().Ticks(), floor, universal.Ticks(), log ? *log : quiet)) {
+        anchorWallMs = static_cast<double>(*at - DateTime::kUnixEpochTicks) / 10'000.0;
+        anchorMonotonicMs = tf_clock_monotonic_ms();
+        ++anchorings;
+        Record();
+    }
 }
 
 DateTime WebClock::UniversalNow() const {

@@ -11,6 +11,7 @@
 #include "platform/BrowserPreferenceStore.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/NameGenerator.h"
+#include "platform/NetworkClockCheck.h"
 #include "platform/SponsorRewardedVideo.h"
 #include "platform/StoredNotifications.h"
 #include "platform/TableLocalisation.h"
@@ -65,6 +66,8 @@ WebServices::WebServices(Log& log) {
 
     stats = std::make_unique<WebStatistics>(*clock);
     http = std::make_unique<WebHttpClient>();
+    // Every page load reads the device clock anew: the page's own server corrects it.
+    clockCheck = std::make_unique<NetworkClockCheck>(*clock, *http, log, kClockDatePage);
     video = std::make_unique<SponsorRewardedVideo>();
     notifications = std::make_unique<StoredNotifications>(*prefs);
     localisation = std::make_unique<TableLocalisation>(&log);
@@ -89,6 +92,7 @@ WebServices::~WebServices() = default;
 
 void WebServices::Tick(double realSeconds) {
     video->Tick(realSeconds);
+    clockCheck->Tick(realSeconds);
     sinceClockRecord += realSeconds;
     if (sinceClockRecord >= 10) RecordClock();
 }

@@ -11,6 +11,7 @@ class Log;
 class BrowserPreferenceStore;
 class WebClock;
 class WebHttpClient;
+class NetworkClockCheck;
 class WebStatistics;
 class WebDevice;
 class SponsorRewardedVideo;
@@ -27,8 +28,8 @@ public:
     WebServices(const WebServices&) = delete;
     WebServices& operator=(const WebServices&) = delete;
 
-    // Once per frame with the real frame time: drives the sponsor screen and records the
-    // clock every few seconds.
+    // Once per frame with the real frame time: drives the sponsor screen and the clock's
+    // network date, and records the clock every few seconds.
     void Tick(double realSeconds);
     // Keeps the clock's current time as its latest (the tab hides; it may not come back).
     void RecordClock();
@@ -51,6 +52,7 @@ private:
     double sinceClockRecord = 0;
     std::unique_ptr<WebStatistics> stats;
     std::unique_ptr<WebHttpClient> http;
+    std::unique_ptr<NetworkClockCheck> clockCheck;
     std::unique_ptr<SponsorRewardedVideo> video;
     std::unique_ptr<StoredNotifications> notifications;
     std::unique_ptr<TableLocalisation> localisation;

@@ -14,21 +14,26 @@ constexpr Vec2 kUpright{500, 130};  // and on one held upright
 constexpr float kArrowGap = 44;     // card edge to the arrow's middle
 constexpr float kArrowHalf = 28;
 
-// Where a card lies on one screen shape and where its arrow points from it.
+// Where a card lies on one screen shape, its size, and where its arrow points from it.
 struct Spot {
     Vec2 anchor;
     Vec2 offset;
     Point arrow;
     float along;  // the arrow's offset along the card's side
+    Vec2 card;
 };
 
 // A card standing over a control (the arrow's tip just above its top edge at `topY`), or
 // under it; x is the card's, `targetX` the control's, all from the same anchor.
 constexpr Spot Above(Vec2 anchor, float targetX, float topY, float x, Vec2 card) {
-    return {anchor, {x, topY + 4 + kArrowHalf + kArrowGap + card.y * 0.5f}, Point::down, targetX - x};
+    return {anchor, {x, topY + 4 + kArrowHalf + kArrowGap + card.y * 0.5f}, Point::down, targetX - x, card};
 }
 constexpr Spot Below(Vec2 anchor, float targetX, float bottomY, float x, Vec2 card) {
-    return {anchor, {x, bottomY - 4 - kArrowHalf - kArrowGap - card.y * 0.5f}, Point::up, targetX - x};
+    return {anchor, {x, bottomY - 4 - kArrowHalf - kArrowGap - card.y * 0.5f}, Point::up, targetX - x, card};
+}
+// A card to the right of a control whose right edge is at `rightX`, level with its middle.
+constexpr Spot RightOf(Vec2 anchor, float rightX, float y, Vec2 card) {
+    return {anchor, {rightX + 4 + kArrowHalf + kArrowGap + card.x * 0.5f, y}, Point::left, 0, card};
 }
 
 constexpr Vec2 kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0.f}, kTop{0.5f, 1.f};
@@ -45,14 +50,22 @@ constexpr Spot kChestsWide = Above(kBottom, 4, 84, 0, kWide);
 constexpr Spot kChestsUpright = Above(kBottom, -128, 128, 0, kUpright);
 constexpr Spot kRouletteWide = Above(kMiddle, 330, -30, 320, kWide);
 constexpr Spot kRouletteUpright = Above(kMiddle, 0, 24, 0, kUpright);
-// The chest shop's Free chest, at (130, -90) from the middle: the card over the shop.
+// The chest shop's Free chest, at (130, -90) from the middle (-110 upright): the card over
+// the shop.
 constexpr Spot kFreeChestWide = Above(kMiddle, 130, -58, 0, kWide);
+constexpr Spot kFreeChestUpright = Above(kMiddle, 130, -78, 0, kUpright);
+// The chest shop's Close, 200 wide at -174 from the middle (-204 upright). On a wide screen
+// the space under the shop is too low for a card and the one over Close holds the shop's
+// buttons, so a narrower card stands beside it; upright there is room below.
+constexpr Vec2 kBesideClose{380, 140};
+constexpr Spot kShopCloseWide = RightOf(kMiddle, 100, -174, kBesideClose);
+constexpr Spot kShopCloseUpright = Below(kMiddle, 0, -236, 0, kUpright);
 constexpr Spot kStartWide = Above(kBottom, -190, 101, -190, kWide);
 constexpr Spot kStartUpright = Above(kBottom, 0, 205, 0, kUpright);
 // Inside a window the card stands at the top of the screen, over the window's title, its
 // arrow down toward the part of the panel the moment is about.
-constexpr Spot kWindowUpright{kTop, {0, -110}, Point::down, 0};
-constexpr Spot Window(float x, float along) { return {kTop, {x, -76}, Point::down, along}; }
+constexpr Spot kWindowUpright{kTop, {0, -110}, Point::down, 0, kUpright};
+constexpr Spot Window(float x, float along) { return {kTop, {x, -76}, Point::down, along, kWide}; }
 
 // One tutorial screen: a card with a line of what to do, and an arrow at the control the
 // moment is about.
@@ -88,8 +101,8 @@ const TutorScreen kScreens[30] = {
     /* 21 */ {"Close the forge and the inventory when you are done.", Window(0, 200), kWindowUpright},
     /* 22 */ {"Ready for more: tap Campaign.", kCampaignWide, kCampaignUpright},
     /* 23 */ {"Chests hold new heroes. Open the chests.", kChestsWide, kChestsUpright},
-    /* 24 */ {"Your first chest is free: tap Free chest!", kFreeChestWide, kWindowUpright},
-    /* 25 */ {"New heroes for your collection! Close the chest shop.", Window(0, 0), kWindowUpright},
+    /* 24 */ {"Your first chest is free: tap Free chest!", kFreeChestWide, kFreeChestUpright},
+    /* 25 */ {"New heroes for your collection! Close the chest shop.", kShopCloseWide, kShopCloseUpright},
     /* 26 */ {"Tap Campaign to keep going.", kCampaignWide, kCampaignUpright},
     /* 27 */ {"The roulette is open! Tap Roulette to spin for prizes.", kRouletteWide, kRouletteUpright},
     /* 28 */ {"Tap Spin: every prize goes straight to you.", Window(0, 0), kWindowUpright},
@@ -119,7 +132,8 @@ float Turn(Point at) {
 
 // One arrow for each shape of screen; on the other shape it has no size and draws nothing.
 void Arrows(World& world, SceneObject& card, const TutorScreen& screen) {
-    const Ui::Place wide = ArrowPlace(screen.wide, kWide), upright = ArrowPlace(screen.upright, kUpright);
+    const Ui::Place wide = ArrowPlace(screen.wide, screen.wide.card);
+    const Ui::Place upright = ArrowPlace(screen.upright, screen.upright.card);
     Picture& a = Ui::Image(world, card, "Arrow", wide, Ui::Look::gold, ShapeSprite::triangle);
     Ui::Portrait(a.gameObject(), {upright.anchor, upright.offset, {0, 0}});
     a.gameObject().transform.localEulerAngles.z = Turn(screen.wide.arrow);
@@ -137,15 +151,16 @@ void BuildTutorialScreens(World& world, SceneObject& layer, MainMenu& menu) {
     for (int i = 0; i < 30; ++i) {
         const TutorScreen& screen = kScreens[i];
         // The screen is the card: its picture fades in, its children grow in.
+        const Vec2 wide = screen.wide.card, upright = screen.upright.card;
         SceneObject& card =
-            Ui::Node(world, layer, "Tutor" + std::to_string(i), {screen.wide.anchor, screen.wide.offset, kWide});
-        Ui::Portrait(card, {screen.upright.anchor, screen.upright.offset, kUpright});
+            Ui::Node(world, layer, "Tutor" + std::to_string(i), {screen.wide.anchor, screen.wide.offset, wide});
+        Ui::Portrait(card, {screen.upright.anchor, screen.upright.offset, upright});
         auto& face = card.AddComponent<Picture>();
         face.color = Color::White();
         face.cornerRadius = 18;
-        Label& text = Ui::Text(world, card, "Text", {{0.5f, 0.5f}, {-40, 0}, {kWide.x - 130, kWide.y - 20}}, "", 22,
+        Label& text = Ui::Text(world, card, "Text", {{0.5f, 0.5f}, {-40, 0}, {wide.x - 130, wide.y - 20}}, "", 22,
                                {0.13f, 0.1f, 0.16f, 1});
-        Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {-40, 0}, {kUpright.x - 130, kUpright.y - 20}});
+        Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {-40, 0}, {upright.x - 130, upright.y - 20}});
         text.shrinkToFit = true;
         Ui::Translated(text, "Localization.tutor_" + std::to_string(i), s);
         Arrows(world, card, screen);

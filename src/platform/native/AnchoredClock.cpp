@@ -10,9 +10,6 @@
 namespace tf {
 namespace {
 constexpr const char* kOldFileHeader = "tenfold-clock 1";
-// A network date within this of the clock only confirms it: the header has whole seconds
-// and the answer takes its time.
-constexpr int64_t kNetworkToleranceTicks = 10 * DateTime::kTicksPerSecond;
 
 int64_t ReadClock(clockid_t id) {
     timespec ts{};
@@ -89,21 +86,13 @@ void AnchoredClock::Record() {
 
 void AnchoredClock::AnchorOnNetwork(DateTime universal) {
     if (record.fromNetwork) return;
-    const int64_t now = UniversalNow().Ticks();
-    int64_t at = universal.Ticks();
-    if (at < record.floorTicks) {
-        log.Warning("Clock: the network date (" + Text(at) + " UTC) is before the latest time recorded (" +
-                    Text(record.floorTicks) + " UTC); the clock goes on from that");
-        at = record.floorTicks;
-    }
     record.fromNetwork = true;
-    if (at - now > kNetworkToleranceTicks || now - at > kNetworkToleranceTicks) {
-        log.Info("Clock: anchored on the network date " + Text(at) + " UTC (the device anchor said " + Text(now) +
-                 " UTC)");
-        record.anchorTicks = at;
+    if (const auto at = NetworkAnchorTicks(UniversalNow().Ticks(), record.floorTicks, universal.Ticks(), log)) {
+        record.anchorTicks = *at;
         record.anchorBootNanos = source->SinceBootNanos();
         // The latest time is the new one, even if the device anchor ran ahead of it.
         record.lastTicks = 0;
+        ++anchorings;
     }
     Record();
 }

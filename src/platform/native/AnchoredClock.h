@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/NetworkAnchor.h"
 #include "platform/native/ClockRecord.h"
 
 namespace tf {
@@ -44,7 +45,7 @@ public:
 // - The gap: a device clock moved forward across a reboot without a connection is believed
 //   until a network date comes in.
 // Time zone and daylight-saving changes move the local time only (the anchor is universal).
-class AnchoredClock : public Clock {
+class AnchoredClock : public Clock, public NetworkAnchoredClock {
 public:
     // `store` null: the anchor lives in memory only. `oldAnchorFile`: the plain file earlier
     // versions kept the anchor in, read when the store has no record yet.
@@ -57,13 +58,14 @@ public:
     DateTime UniversalNow() const override;
     DateTime DeviceNow() const override { return ToLocal(source->DeviceUniversal()); }
     int64_t UtcOffsetSeconds(DateTime universal) const override { return source->UtcOffsetSeconds(universal); }
+    int Anchorings() const override { return anchorings; }
 
     // Writes the anchor and the current time into the store (it lands with the next commit).
     void Record();
     // True until the anchor of this boot comes from a network date.
-    bool WantsNetworkTime() const { return !record.fromNetwork; }
+    bool WantsNetworkTime() const override { return !record.fromNetwork; }
     // A network date (universal) for the anchor; ignored once one was taken in this boot.
-    void AnchorOnNetwork(DateTime universal);
+    void AnchorOnNetwork(DateTime universal) override;
 
     bool AnchorReused() const { return reused; }
     // The anchor came from the old anchor file (which the caller may now remove).
@@ -79,6 +81,7 @@ private:
     ClockRecord record;
     bool reused = false;
     bool carriedOver = false;
+    int anchorings = 0;
 };
 
 }  // namespace tf

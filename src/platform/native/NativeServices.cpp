@@ -13,7 +13,7 @@
 #include "platform/native/CurlHttpClient.h"
 #include "platform/native/DesktopDevice.h"
 #include "platform/native/JsonLinesStatistics.h"
-#include "platform/native/NetworkClockCheck.h"
+#include "platform/NetworkClockCheck.h"
 #include "platform/native/SqlitePreferenceStore.h"
 
 namespace tf {

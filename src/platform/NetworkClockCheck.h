@@ -2,19 +2,24 @@
 #include <memory>
 #include <string>
 
+#include "platform/NetworkAnchor.h"
+
 namespace tf {
 
-class AnchoredClock;
 class HttpClient;
 class HttpRequest;
 class Log;
 
-// Asks a web page for its "date" header once per run, while the clock's anchor of this boot
-// came from the device clock, and anchors the clock on it. One GET, polled once a frame; a
+// A public page whose "date" header gives the time when the device clock cannot be trusted
+// (the arena ranking's page by default). The browser asks its own server instead.
+inline constexpr const char* kClockDatePage = "https://example.org/";
+
+// Asks a web page for its "date" header once per run, while the clock's anchor came from
+// the device clock, and anchors the clock on it. One GET, polled once a frame; a
 // failed or unreadable answer leaves the clock as it is, with a line.
 class NetworkClockCheck {
 public:
-    NetworkClockCheck(AnchoredClock& clock, HttpClient& http, Log& log, std::string url);
+    NetworkClockCheck(NetworkAnchoredClock& clock, HttpClient& http, Log& log, std::string url);
     ~NetworkClockCheck();
     NetworkClockCheck(const NetworkClockCheck&) = delete;
     NetworkClockCheck& operator=(const NetworkClockCheck&) = delete;
@@ -25,7 +30,7 @@ public:
     bool Finished() const { return finished; }
 
 private:
-    AnchoredClock& clock;
+    NetworkAnchoredClock& clock;
     HttpClient& http;
     Log& log;
     std::string url;

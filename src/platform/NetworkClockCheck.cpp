@@ -1,12 +1,11 @@
-#include "platform/native/NetworkClockCheck.h"
+#include "platform/NetworkClockCheck.h"
 
 #include "engine/Log.h"
 #include "platform/HttpClient.h"
-#include "platform/native/AnchoredClock.h"
 
 namespace tf {
 
-NetworkClockCheck::NetworkClockCheck(AnchoredClock& c, HttpClient& h, Log& l, std::string u)
+NetworkClockCheck::NetworkClockCheck(NetworkAnchoredClock& c, HttpClient& h, Log& l, std::string u)
     : clock(c), http(h), log(l), url(std::move(u)) {}
 
 NetworkClockCheck::~NetworkClockCheck() = default;

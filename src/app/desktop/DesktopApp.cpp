@@ -24,6 +24,7 @@
 #include "content/GameContent.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlRenderer.h"
+#include "app/desktop/SoftwareWindow.h"
 #include "content/BattleScene.h"
 #include "engine/DisplayListBuilder.h"
 #include "engine/Layout.h"
@@ -214,13 +215,23 @@ int DesktopApp::Play() {
         std::fprintf(stderr, "tenfold: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::unique_ptr<SoftwareWindow> soft;
+    SDL_Renderer* renderer = nullptr;
+    if (SoftwareWindow::Preferred()) {
+        soft = std::make_unique<SoftwareWindow>(window);
+        soft->Fit();
+        if (soft->ok())
+            renderer = soft->Renderer();
+        else
+            soft.reset();
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     int code = 0;
     if (!renderer) {
         std::fprintf(stderr, "tenfold: no renderer: %s\n", SDL_GetError());
         code = 1;
-    } else if (!OpenRenderer(renderer)) {
+    } else if (!OpenRenderer(renderer, soft ? soft->Picture() : nullptr)) {
         std::fprintf(stderr, "tenfold: cannot open the fonts in %s/fonts\n", TENFOLD_ASSETS_DIR);
         code = 1;
     } else if (!StartServices(true, true)) {
@@ -237,17 +248,24 @@ int DesktopApp::Play() {
         SdlInput input;
         auto measure = [&] {
             int ow = 0, oh = 0, ww = 0, wh = 0;
+            if (soft && soft->Fit()) {  // a new size: a new picture, drawn by a new painter
+                painter.reset();
+                if (!soft->ok() || !OpenRenderer(soft->Renderer(), soft->Picture())) return false;
+                renderer = soft->Renderer();
+            }
             SDL_GetRendererOutputSize(renderer, &ow, &oh);
             SDL_GetWindowSize(window, &ww, &wh);
             world.screen = {std::max(1, ow), std::max(1, oh)};
             input.SetScale(ww > 0 ? static_cast<float>(ow) / ww : 1.f, wh > 0 ? static_cast<float>(oh) / wh : 1.f);
+            return true;
         };
         measure();
         const bool built = BuildScene();
         if (!built) code = 1;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // A picture of our own is shown when the frame is ready (the renderer on it claims vsync).
+        const bool vsync = !soft && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         int framesLeft = options.frames;  // a scripted run closes after that many; -1: until the player does
@@ -278,11 +296,16 @@ int DesktopApp::Play() {
             const Uint64 now = SDL_GetPerformanceCounter();
             const double real = (now - last) / ticksPerSecond;
             last = now;
-            measure();
+            if (!measure()) {
+                std::fprintf(stderr, "tenfold: cannot draw the window at its new size: %s\n", SDL_GetError());
+                code = 1;
+                break;
+            }
             Step(std::min(real, kMaxFrame), real);
             BuildDisplayList(world, shown, painters);
             painter->Draw(shown);
             SDL_RenderPresent(renderer);
+            if (soft) soft->Present();
             if (options.frames >= 0 && firstFrame) {  // scripted runs say how soon the window was ready
                 std::printf("tenfold: first frame shown %.0f ms after the program started\n",
                             SecondsSinceProcessStart() * 1000);
@@ -303,7 +326,10 @@ int DesktopApp::Play() {
     }
     world.audio.SetBackend(nullptr);
     painter.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (soft)
+        soft.reset();  // its renderer with it
+    else if (renderer)
+        SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return code;
 }

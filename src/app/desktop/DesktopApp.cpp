@@ -64,6 +64,8 @@ private:
     int Headless();
     int Screenshot();
     bool OpenRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+    // The content files, read once for both the sound worker's list and the scene.
+    const GameContent& Content();
 
     DesktopOptions options;
     World world;
@@ -75,7 +77,13 @@ private:
     UiPointer ui;
     std::unique_ptr<SdlRenderer> painter;
     GameMain* game = nullptr;
+    std::optional<GameContent> content;  // until the scene is built
 };
+
+const GameContent& DesktopApp::Content() {
+    if (!content) content = LoadGameContent(world.resources);
+    return *content;
+}
 
 // False when the profile is refused (not the game's file, or held by another running game):
 // the program then stops without playing, so nothing is written.
@@ -109,13 +117,14 @@ bool DesktopApp::BuildScene() {
         BuildLooksGallery(world, options.gallery);
         return true;
     }
-    GameContent content = LoadGameContent(world.resources);
-    if (!content.messages.Playable()) {
-        for (const std::string& m : content.messages.lines) std::fprintf(stderr, "tenfold: content: %s\n", m.c_str());
+    const GameContent& loaded = Content();
+    if (!loaded.messages.Playable()) {
+        for (const std::string& m : loaded.messages.lines) std::fprintf(stderr, "tenfold: content: %s\n", m.c_str());
         std::fprintf(stderr, "tenfold: the content cannot be played; the game does not start\n");
         return false;
     }
-    const BattleScene scene = BuildBattleScene(world, *services, content);  // its messages go to the log
+    const BattleScene scene = BuildBattleScene(world, *services, loaded);  // its messages go to the log
+    content.reset();  // the scene keeps what it needs
     game = &AttachGameMain(world, scene, options.campaign || options.startBattle, options.startBattle);
     game->bot = options.bot;
     game->designer = options.designer;
@@ -129,7 +138,7 @@ bool DesktopApp::BuildScene() {
 void DesktopApp::AddGameSounds(SdlAudio& audio) {
     if (options.demo || options.gallery >= 0) return;
     std::vector<SdlAudio::ClipOrder> orders;
-    for (const std::string& name : GameClipNames(LoadGameContent(world.resources)))
+    for (const std::string& name : GameClipNames(Content()))
         orders.push_back({name, KindOfClip(name), ClipVariant(name)});
     std::stable_partition(orders.begin(), orders.end(),
                           [](const SdlAudio::ClipOrder& o) { return o.kind != SoundKind::battleMusic; });

@@ -1,12 +1,12 @@
 #include "content/HeroesScene.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "content/RosterContent.h"
 #include "content/ui/CardGrid.h"
 #include "content/ui/HeroBadges.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/ui/WindowKit.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
@@ -19,34 +19,47 @@ namespace {
 using Info = HeroInformation;
 using Ui::Place;
 
-constexpr Vec2 kPanel{1240, 690};
-constexpr Vec2 kCard{76, 92};
-constexpr int kGridColumns = 6;
-constexpr int kGridRows = 4;
+constexpr const char* kFactionHelp =
+    "A squad of ten heroes of one faction earns a bonus: Humans +15% life, Demons +12% life, Undead +10% damage, "
+    "Neutrals +20% damage.";
+// The window's fixed texts, translated by their English text (the rules write the others).
+constexpr const char* kFixedTexts[] = {"Heroes", "Close", "All", "Human", "Demon", "Undead", "Neutral",
+                                       "Add to squad", "Remove", "The squad is full", "Squad bonus", "Life", "Damage",
+                                       "Ability", "Physical resistance", "Magic resistance", "Level up", "Factions",
+                                       "OK", kFactionHelp};
+
+// Landscape: the roster, the hero and the stats side by side over the squad strip, in a panel
+// that fits a phone held sideways (1168x540 units). Portrait: the roster above the hero and
+// the stats above the strip in two rows of five.
+constexpr Vec2 kPanel{1160, 530};
+constexpr Vec2 kPanelPortrait{532, 1128};
+constexpr float kTap = 62;        // 44 pixels on the smallest phone
+constexpr float kSmallText = 17;  // 12 pixels on the smallest phone
+constexpr Vec2 kCard{108, 112};
+constexpr int kGridColumns = 4;
+constexpr Vec2 kSlot{104, 116};
+constexpr Vec2 kSlotPortrait{96, 110};
 
 Color Dim(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-// Portrait screens are 720 units wide: the window stands upright there, the roster above
-// the panel above a narrower strip.
-constexpr Vec2 kPanelPortrait{700, 1240};
-void Portrait(SceneObject& o, Place p) {
-    if (RectLayout* l = o.GetComponent<RectLayout>()) {
-        l->hasPortrait = true;
-        l->portraitAnchor = p.anchor;
-        l->portraitOffset = p.offset;
-        l->portraitSize = p.size;
-    }
+// A group anchored at its parent's top centre, `top` units down.
+Place TopDown(float x, float top, Vec2 size) { return {{0.5f, 1.f}, {x, top - size.y * 0.5f}, size}; }
+SceneObject& Placed(SceneObject& o, Place portrait) {
+    Ui::Portrait(o, portrait);
+    return o;
 }
-// The kit's panel parts, laid out again for the upright panel.
-void PortraitPanel(SceneObject& window, Vec2 size) {
-    SceneObject& panel = Ui::PanelOf(window);
-    Portrait(panel, {{0.5f, 0.5f}, {0, 0}, size});
-    for (SceneObject* c : panel.Children()) {
-        if (c->name == "Face") Portrait(*c, {{0.5f, 0.5f}, {0, 0}, size - Vec2{8, 8}});
-        else if (c->name == "Inner") Portrait(*c, {{0.5f, 0.5f}, {0, -32}, size - Vec2{32, 92}});
-        else if (c->name == "TitleBand") Portrait(*c, {{0.5f, 1.f}, {0, -36}, {size.x - 8, 64}});
-        else if (c->name == "Title") Portrait(*c, {{0.5f, 1.f}, {0, -36}, {size.x - 48, 56}});
-    }
+SceneObject& Group(World& world, SceneObject& parent, const char* name, Place landscape, Place portrait) {
+    return Placed(Ui::Node(world, parent, name, landscape), portrait);
+}
+// Text that never shrinks below what reads on the smallest phone.
+Label& Readable(Label& l) {
+    l.minFontSize = kSmallText;
+    return l;
+}
+void Well(SceneObject& o) {
+    Picture& back = o.AddComponent<Picture>();
+    back.color = Color::Black(0.25f);
+    back.cornerRadius = 12;
 }
 
 SceneObject& Frame(World& world, SceneObject& parent, Vec2 size) {
@@ -74,32 +87,37 @@ void BuildCard(World& world, SceneObject& grid, HeroesWindow& part, const HeroCa
     // The card's values are read while it is hidden too (a squad hero's panel).
     info.ApplyCreationAdjustments();
 
+    const Place badge{{0.5f, 1.f}, {0, -32}, {42, 42}};
     Picture& closed = Ui::Image(world, card, "Closed", {{0.5f, 0.5f}, {0, 0}, kCard}, {0.13f, 0.12f, 0.16f, 1});
     closed.cornerRadius = 10;
-    Ui::Image(world, closed.gameObject(), "Shadow", {{0.5f, 0.5f}, {0, 8}, {44, 44}}, {0.05f, 0.05f, 0.07f, 1},
+    Ui::Image(world, closed.gameObject(), "Shadow", badge, {0.05f, 0.05f, 0.07f, 1},
               HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
     Picture& open = Ui::Image(world, card, "Open", {{0.5f, 0.5f}, {0, 0}, kCard}, Color::White(),
                               HeroBadgeSprite::RarityBack(static_cast<int>(values.heroRarity)));
     open.cornerRadius = 10;
-    Ui::Image(world, open.gameObject(), "Faction", {{0.f, 1.f}, {14, -14}, {22, 22}}, Color::White(),
+    Ui::Image(world, open.gameObject(), "Faction", {{0.f, 1.f}, {16, -16}, {24, 24}}, Color::White(),
               HeroBadgeSprite::Faction(static_cast<int>(values.heroFaction)));
-    Ui::Image(world, open.gameObject(), "Type", {{0.5f, 0.5f}, {0, 8}, {44, 44}}, Color::White(),
+    Ui::Image(world, open.gameObject(), "Type", badge, Color::White(),
               HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
     info.heroClose = &closed.gameObject();
     info.heroOpen = &open.gameObject();
-    Label& name = Ui::OutlinedNumber(world, card, "Name", {{0.5f, 0.f}, {0, 16}, {kCard.x - 4, 28}}, values.heroName, 13);
-    name.minFontSize = 12;
-    Picture& badge = Ui::Image(world, card, "Level", {{1.f, 1.f}, {-14, -14}, {26, 26}}, Color::Black(0.55f),
+    // Up to two lines of the name under the badge.
+    Label& name = Readable(Ui::Text(world, card, "Name", {{0.5f, 0.f}, {0, 25}, {kCard.x - 2, 44}}, values.heroName,
+                                    kSmallText));
+    name.outline = 1.5f;
+    name.shrinkToFit = true;
+    Picture& level = Ui::Image(world, card, "Level", {{1.f, 1.f}, {-17, -17}, {30, 30}}, Color::Black(0.55f),
                                ShapeSprite::circle);
-    info.heroLvl = &Ui::OutlinedNumber(world, badge.gameObject(), "Lvl", {{0.5f, 0.5f}, {0, 0}, {26, 22}}, "0", 14);
+    info.heroLvl = &Readable(
+        Ui::OutlinedNumber(world, level.gameObject(), "Lvl", {{0.5f, 0.5f}, {0, 0}, {30, 22}}, "0", kSmallText));
     info.heroBorder = nullptr;
     list.cards->push_back(&card);
 }
 
 void BuildRoster(World& world, SceneObject& panel, HeroesWindow& part, const RosterContent& roster) {
+    SceneObject& column = Group(world, panel, "Roster", TopDown(-300, -74, {540, 308}), TopDown(0, -74, {520, 420}));
     // Tabs with their markers.
-    SceneObject& tabs = Ui::Row(world, panel, "Tabs", {{0.5f, 1.f}, {-290, -104}, {640, 56}}, 6);
-    Portrait(tabs, {{0.5f, 1.f}, {0, -104}, {660, 56}});
+    SceneObject& tabs = Placed(Ui::Row(world, column, "Tabs", TopDown(0, 0, {540, kTap}), 6), TopDown(0, 0, {520, kTap}));
     struct Tab {
         const char* caption;
         SceneObject** marker;
@@ -110,27 +128,29 @@ void BuildRoster(World& world, SceneObject& panel, HeroesWindow& part, const Ros
                          {"Undead", &part.focusListUndead, &HeroesWindow::SelectOnlyUndead},
                          {"Neutral", &part.focusListNeutral, &HeroesWindow::SelectOnlyNeutral}};
     for (const Tab& t : tabList) {
-        SceneObject& b = Ui::KitButton(world, tabs, std::string("Tab") + t.caption, {{0.5f, 0.5f}, {0, 0}, {108, 56}},
+        SceneObject& b = Ui::KitButton(world, tabs, std::string("Tab") + t.caption, {{0.5f, 0.5f}, {0, 0}, {96, kTap}},
                                        t.caption, [p = &part, op = t.op] { (p->*op)(); }, Ui::ButtonKind::secondary);
-        Picture& mark = Ui::Image(world, b, "Marker", {{0.5f, 0.f}, {0, 2}, {88, 6}}, Ui::Look::gold);
+        // One caption size for the whole set of tabs.
+        if (Label* c = Ui::CaptionOf(b)) c->fontSize = 19;
+        Picture& mark = Ui::Image(world, b, "Marker", {{0.5f, 0.f}, {0, 4}, {80, 6}}, Ui::Look::gold);
         mark.cornerRadius = 3;
         mark.gameObject().SetActive(false);
         *t.marker = &mark.gameObject();
     }
-    Ui::KitButton(world, tabs, "FactionHelp", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "?",
-                  [p = &part] { p->OpenFractionTuturial(); }, Ui::ButtonKind::secondary);
 
-    // The grid: cards of the four lists, Human first, each in roster order.
-    SceneObject& area = Ui::Node(world, panel, "CardArea", {{0.5f, 0.5f}, {-330, 24}, {600, 384}});
-    Portrait(area, {{0.5f, 1.f}, {0, -336}, {600, 384}});
-    Picture& well = area.AddComponent<Picture>();
-    well.color = Color::Black(0.25f);
-    well.cornerRadius = 12;
-    SceneObject& grid = Ui::Node(world, area, "Grid", {{0.5f, 0.5f}, {-30, 0}, {516, 380}});
+    // The grid: cards of the four lists, Human first, each in roster order; two rows in view
+    // sideways, three upright.
+    SceneObject& area = Group(world, column, "CardArea", TopDown(0, -68, {540, 240}), TopDown(0, -68, {520, 352}));
+    Well(area);
+    const Vec2 cell = kCard + Vec2{4, 4};
+    const float gridWidth = cell.x * kGridColumns;
+    SceneObject& grid = Group(world, area, "Grid", {{0.5f, 0.5f}, {-35, 0}, {gridWidth, 2 * cell.y}},
+                              {{0.5f, 0.5f}, {-33, 0}, {gridWidth, 3 * cell.y}});
     CardGrid& layout = grid.AddComponent<CardGrid>();
     layout.columns = kGridColumns;
-    layout.rows = kGridRows;
-    layout.cell = kCard + Vec2{10, 4};
+    layout.rows = 2;
+    layout.portraitRows = 3;
+    layout.cell = cell;
     const Cards lists[] = {{&part.allHumanInGame, &part.bordersHuman, &HeroesWindow::SetInfoHeroFromHuman},
                            {&part.allDemonInGame, &part.bordersDemon, &HeroesWindow::SetInfoHeroFromDemon},
                            {&part.allUndeadInGame, &part.bordersUndead, &HeroesWindow::SetInfoHeroFromUndead},
@@ -140,9 +160,10 @@ void BuildRoster(World& world, SceneObject& panel, HeroesWindow& part, const Ros
     for (int f = 0; f < 4; ++f)
         for (const std::string& n : *names[f])
             if (const HeroCardValues* v = roster.Card(n)) BuildCard(world, grid, part, *v, lists[f]);
-    Ui::KitButton(world, area, "ScrollUp", {{1.f, 1.f}, {-30, -34}, {52, 56}}, "^",
+    const Vec2 scroll{kTap, kTap};
+    Ui::KitButton(world, area, "ScrollUp", {{1.f, 1.f}, {-scroll.x * 0.5f - 4, -scroll.y * 0.5f - 4}, scroll}, "^",
                   [g = &layout] { g->Scroll(-1); }, Ui::ButtonKind::secondary);
-    Ui::KitButton(world, area, "ScrollDown", {{1.f, 0.f}, {-30, 34}, {52, 56}}, "v",
+    Ui::KitButton(world, area, "ScrollDown", {{1.f, 0.f}, {-scroll.x * 0.5f - 4, scroll.y * 0.5f + 4}, scroll}, "v",
                   [g = &layout] { g->Scroll(1); }, Ui::ButtonKind::secondary);
 }
 
@@ -162,50 +183,55 @@ float TopValue(const RosterContent& roster, float (*of)(const HeroCardValues&)) 
     return top;
 }
 
-void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const RosterContent& roster) {
-    // Left half: who the hero is.
-    SceneObject& who = Ui::Node(world, panel, "TempHero", {{0.5f, 0.5f}, {185, 40}, {270, 424}});
-    Portrait(who, {{0.5f, 0.5f}, {-145, -162}, {270, 424}});
-    Picture& whoBack = who.AddComponent<Picture>();
-    whoBack.color = Color::Black(0.25f);
-    whoBack.cornerRadius = 12;
+// Who the hero is: name, figure, rarity and level, faction and type, add or remove.
+void BuildWho(World& world, SceneObject& panel, HeroesWindow& part) {
+    SceneObject& who = Group(world, panel, "TempHero", TopDown(113, -74, {270, 238}), TopDown(-130, -500, {246, 286}));
+    Well(who);
     part.tempHero = &who;
-    part.tempHeroName = &Ui::OutlinedNumber(world, who, "Name", {{0.5f, 1.f}, {0, -22}, {250, 34}}, "", 26, Ui::Look::gold);
+    part.tempHeroName = &Readable(Ui::OutlinedNumber(world, who, "Name", TopDown(0, -6, {236, 30}), "", 22, Ui::Look::gold));
     part.tempHeroName->typed = true;  // a squad hero's name as the profile holds it
-    part.tempHeroRareBack = &Ui::Image(world, who, "RareBack", {{0.5f, 1.f}, {0, -130}, {170, 160}}, Color::White());
+    part.tempHeroRareBack = &Ui::Image(world, who, "RareBack", TopDown(-36, -40, {140, 120}), Color::White());
     part.tempHeroRareBack->cornerRadius = 14;
-    SceneObject& person = Ui::Node(world, part.tempHeroRareBack->gameObject(), "Person", {{0.5f, 0.f}, {0, 18}, {10, 10}});
-    person.transform.localScale = {1.8f, 1.8f, 1};
+    SceneObject& person = Ui::Node(world, part.tempHeroRareBack->gameObject(), "Person", {{0.5f, 0.f}, {0, 14}, {10, 10}});
+    person.transform.localScale = {1.2f, 1.2f, 1};
     part.tempHeroPerson = &person;
-    part.tempHeroRare = &Ui::Image(world, part.tempHeroRareBack->gameObject(), "Rare", {{0.f, 1.f}, {4, -4}, {44, 44}},
+    part.tempHeroRare = &Ui::Image(world, part.tempHeroRareBack->gameObject(), "Rare", {{0.f, 1.f}, {20, -20}, {40, 40}},
                                    Color::White());
-    part.tempHeroRareLvl = &Ui::OutlinedNumber(world, part.tempHeroRare->gameObject(), "Lvl", {{0.5f, 0.5f}, {0, 0}, {40, 26}}, "", 18);
-    SceneObject& identity = Ui::Row(world, who, "Identity", {{0.5f, 1.f}, {0, -238}, {250, 44}}, 10);
-    part.tempHeroFractionBack = &Ui::Image(world, identity, "FractionBack", {{0.5f, 0.5f}, {0, 0}, {44, 44}}, Color::White());
-    part.tempHeroFraction = &Ui::Image(world, part.tempHeroFractionBack->gameObject(), "Fraction", {{0.5f, 0.5f}, {0, 0}, {34, 34}},
-                                       Color::White());
-    part.tempHeroHeroType = &Ui::Image(world, identity, "Type", {{0.5f, 0.5f}, {0, 0}, {44, 44}}, Color::White());
-    part.tempHeroAbilityName = &Ui::OutlinedNumber(world, who, "AbilityName", {{0.5f, 1.f}, {0, -280}, {250, 26}}, "", 20,
-                                                   Ui::Look::crystal);
-    part.tempHeroAbilityDiscription = &Ui::Text(world, who, "AbilityDiscription", {{0.5f, 1.f}, {0, -330}, {250, 64}}, "",
-                                                16, Ui::Look::textDim);
-    part.tempHeroAbilityDiscription->shrinkToFit = true;
-    SceneObject& actions = Ui::Row(world, who, "Actions", {{0.5f, 0.f}, {0, 36}, {250, 56}}, 10);
-    part.addToSquad = &Ui::PrimaryButton(world, actions, "AddToSquad", {{0.5f, 0.5f}, {0, 0}, {200, 56}}, "Add to squad",
-                                         [p = &part] { p->AddToSquad(); });
-    part.removeFromSquad = &Ui::KitButton(world, actions, "RemoveFromSquad", {{0.5f, 0.5f}, {0, 0}, {200, 56}},
-                                          "Remove", [p = &part] { p->RemoveFromSquad(); }, Ui::ButtonKind::secondary);
-    Label& full = Ui::Text(world, actions, "NoPlacesSquad", {{0.5f, 0.5f}, {0, 0}, {240, 56}}, "The squad is full", 20,
-                           {1.f, 0.55f, 0.45f, 1});
+    part.tempHeroRareLvl = &Readable(Ui::OutlinedNumber(world, part.tempHeroRare->gameObject(), "Lvl",
+                                                        {{0.5f, 0.5f}, {0, 0}, {38, 24}}, "", 18));
+    // Faction and type stand beside the figure.
+    SceneObject& identity = Ui::Node(world, who, "Identity", TopDown(84, -40, {52, 120}));
+    part.tempHeroFractionBack =
+        &Ui::Image(world, identity, "FractionBack", {{0.5f, 1.f}, {0, -26}, {48, 48}}, Color::White());
+    part.tempHeroFraction = &Ui::Image(world, part.tempHeroFractionBack->gameObject(), "Fraction",
+                                       {{0.5f, 0.5f}, {0, 0}, {36, 36}}, Color::White());
+    part.tempHeroHeroType = &Ui::Image(world, identity, "Type", {{0.5f, 0.f}, {0, 26}, {48, 48}}, Color::White());
+    SceneObject& actions = Ui::Row(world, who, "Actions", {{0.5f, 0.f}, {0, kTap * 0.5f + 8}, {236, kTap}}, 10);
+    const Place action{{0.5f, 0.5f}, {0, 0}, {226, kTap}};
+    part.addToSquad = &Ui::PrimaryButton(world, actions, "AddToSquad", action, "Add to squad", [p = &part] { p->AddToSquad(); });
+    part.removeFromSquad = &Ui::KitButton(world, actions, "RemoveFromSquad", action, "Remove",
+                                          [p = &part] { p->RemoveFromSquad(); }, Ui::ButtonKind::secondary);
+    Label& full = Readable(Ui::Text(world, actions, "NoPlacesSquad", action, "The squad is full", 20, {1.f, 0.55f, 0.45f, 1}));
     full.bold = true;
+    full.shrinkToFit = true;
     part.noPlacesSquad = &full.gameObject();
+}
 
-    // Right half: what the hero can do.
-    SceneObject& stats = Ui::Node(world, panel, "StatTempHero", {{0.5f, 0.5f}, {468, 40}, {280, 424}});
-    Portrait(stats, {{0.5f, 0.5f}, {145, -162}, {280, 424}});
-    Picture& statsBack = stats.AddComponent<Picture>();
-    statsBack.color = Color::Black(0.25f);
-    statsBack.cornerRadius = 12;
+// The ability under both halves, where its longest description reads in three lines.
+void BuildAbility(World& world, SceneObject& panel, HeroesWindow& part) {
+    SceneObject& ability = Group(world, panel, "Ability", TopDown(263, -316, {604, 84}), TopDown(0, -792, {504, 96}));
+    part.tempHeroAbilityName = &Readable(Ui::Stretch(
+        Ui::OutlinedNumber(world, ability, "AbilityName", TopDown(0, 0, {-10, 24}), "", 20, Ui::Look::crystal)));
+    Label& text = Readable(Ui::Stretch(Ui::Text(world, ability, "AbilityDiscription", {{0.5f, 0.f}, {0, 31}, {-10, 62}},
+                                                "", kSmallText, Ui::Look::textDim)));
+    Ui::Portrait(text.gameObject(), {{0.5f, 0.f}, {0, 35}, {-10, 70}});
+    text.shrinkToFit = true;
+    part.tempHeroAbilityDiscription = &text;
+}
+
+void BuildStats(World& world, SceneObject& panel, HeroesWindow& part, const RosterContent& roster) {
+    SceneObject& stats = Group(world, panel, "StatTempHero", TopDown(413, -74, {310, 238}), TopDown(128, -500, {250, 286}));
+    Well(stats);
     part.statTempHero = &stats;
     const StatRow rows[] = {{"Life", &part.statHp, &part.statHpMax, &part.statHpTxt, &part.itemsHpBonus},
                             {"Damage", &part.statDamage, &part.statDamageMax, &part.statDamageTxt, &part.itemsDamageBonus},
@@ -220,17 +246,22 @@ void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const Rost
         TopValue(roster, [](const HeroCardValues& c) { return StatAt(c.heroMagResist, c.heroMageResistForLvl, kMaxHeroLevel); })};
     const Color fills[] = {{0.85f, 0.3f, 0.3f, 1}, {1.f, 0.6f, 0.25f, 1}, {0.45f, 0.7f, 1.f, 1}, {0.75f, 0.75f, 0.8f, 1},
                            {0.7f, 0.45f, 1.f, 1}};
+    // Each row: caption, items bonus and value on a line, the bars under it. Upright, where the
+    // half is narrower, the value moves down beside the bars.
     for (int r = 0; r < 5; ++r) {
-        const float y = -26 - 64.f * static_cast<float>(r);
-        SceneObject& row = Ui::Node(world, stats, std::string("Stat") + rows[r].caption, {{0.5f, 1.f}, {0, y}, {260, 60}});
-        Label& caption = Ui::Text(world, row, "Caption", {{0.f, 1.f}, {70, -10}, {140, 20}}, rows[r].caption, 15, Ui::Look::textDim);
+        const float y = -6 - 32.f * static_cast<float>(r), yUpright = -6 - 42.f * static_cast<float>(r);
+        SceneObject& row = Ui::Stretch(Ui::Node(world, stats, std::string("Stat") + rows[r].caption, TopDown(0, y, {-16, 32})));
+        Ui::Portrait(row, TopDown(0, yUpright, {-16, 40}));
+        Label& caption = Readable(Ui::Stretch(Ui::Text(world, row, "Caption", {{0.5f, 1.f}, {0, -10}, {0, 20}},
+                                                       rows[r].caption, kSmallText, Ui::Look::textDim)));
         caption.align = TextAlign::left;
-        caption.shrinkToFit = true;
-        Label& value = Ui::OutlinedNumber(world, row, "Value", {{1.f, 1.f}, {-64, -10}, {128, 22}}, "", 16);
+        Label& value = Readable(Ui::OutlinedNumber(world, row, "Value", {{1.f, 1.f}, {-70, -10}, {140, 20}}, "", kSmallText));
+        Ui::Portrait(value.gameObject(), {{1.f, 0.f}, {-65, 10}, {130, 20}});
         value.align = TextAlign::right;
         *rows[r].text = &value;
         for (bool top : {true, false}) {
-            SceneObject& bar = Ui::Node(world, row, top ? "Max" : "Current", {{0.5f, 0.f}, {0, 16}, {250, 12}});
+            SceneObject& bar = Ui::Stretch(Ui::Node(world, row, top ? "Max" : "Current", {{0.5f, 0.f}, {0, 4}, {0, 8}}));
+            Ui::Portrait(bar, {{0.5f, 0.f}, {-68, 10}, {-136, 8}});
             Slider& s = bar.AddComponent<Slider>();
             s.interactable = false;
             s.maxValue = tops[r];
@@ -240,26 +271,26 @@ void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const Rost
             *(top ? rows[r].max : rows[r].current) = &s;
         }
         if (rows[r].bonus) {
-            Label& bonus = Ui::OutlinedNumber(world, row, "ItemsBonus", {{1.f, 0.f}, {-30, 36}, {60, 18}}, "", 14,
-                                              {0.5f, 1.f, 0.5f, 1});
-            bonus.align = TextAlign::right;
+            Label& bonus = Readable(Ui::OutlinedNumber(world, row, "ItemsBonus", {{0.5f, 1.f}, {-20, -10}, {56, 20}}, "",
+                                                       kSmallText, {0.5f, 1.f, 0.5f, 1}));
+            Ui::Portrait(bonus.gameObject(), {{1.f, 1.f}, {-30, -10}, {56, 20}});
+            bonus.align = TextAlign::left;
             *rows[r].bonus = &bonus;
         }
     }
     // The level-up button and its disabled twin, each with the price and its currency.
-    part.btnUpdateOn = &Ui::PrimaryButton(world, stats, "BtnUpdateOn", {{0.5f, 0.f}, {0, 38}, {250, 60}}, "",
-                                          [p = &part] { p->LevelUp(); });
-    part.btnUpdateOff = &Ui::KitButton(world, stats, "BtnUpdateOff", {{0.5f, 0.f}, {0, 38}, {250, 60}}, "", nullptr,
-                                       Ui::ButtonKind::secondary);
+    const Place offer{{0.5f, 0.f}, {0, kTap * 0.5f + 6}, {-16, kTap}};
+    part.btnUpdateOn = &Ui::Stretch(Ui::PrimaryButton(world, stats, "BtnUpdateOn", offer, "", [p = &part] { p->LevelUp(); }));
+    part.btnUpdateOff = &Ui::Stretch(Ui::KitButton(world, stats, "BtnUpdateOff", offer, "", nullptr, Ui::ButtonKind::secondary));
     part.btnUpdateOff->GetComponent<Button>()->interactable = false;
     for (bool on : {true, false}) {
         SceneObject& b = on ? *part.btnUpdateOn : *part.btnUpdateOff;
-        Label& caption = Ui::OutlinedNumber(world, b, "Title", {{0.f, 0.5f}, {62, 3}, {110, 30}}, "Level up", 20,
-                                            on ? Color::White() : Ui::Look::textDim);
+        Label& caption = Readable(Ui::OutlinedNumber(world, b, "Title", {{0.f, 0.5f}, {14 + 55, 3}, {110, 30}}, "Level up", 20,
+                                                     on ? Color::White() : Ui::Look::textDim));
         caption.align = TextAlign::left;
-        Picture& icon = Ui::Image(world, b, "Currency", {{1.f, 0.5f}, {-30, 3}, {32, 32}}, Color::White());
-        Label& price = Ui::OutlinedNumber(world, b, "Price", {{1.f, 0.5f}, {-92, 3}, {80, 30}}, "", 22,
-                                          on ? Ui::Look::gold : Ui::Look::textDim);
+        Picture& icon = Ui::Image(world, b, "Currency", {{1.f, 0.5f}, {-28, 3}, {32, 32}}, Color::White());
+        Label& price = Readable(Ui::OutlinedNumber(world, b, "Price", {{1.f, 0.5f}, {-86, 3}, {76, 30}}, "", 20,
+                                                   on ? Ui::Look::gold : Ui::Look::textDim));
         price.align = TextAlign::right;
         (on ? part.imgUpdateOn : part.imgUpdateOff) = &icon;
         (on ? part.txtUpdateOn : part.txtUpdateOff) = &price;
@@ -271,98 +302,77 @@ void BuildPanel(World& world, SceneObject& panel, HeroesWindow& part, const Rost
     part.crystalOff = HeroBadgeSprite::greyCrystal;
 }
 
-// ---- the squad strip
+// ---- the squad strip: two rows of five, side by side sideways, one above the other upright
 
 void BuildStrip(World& world, SceneObject& panel, HeroesWindow& part) {
-    SceneObject& strip = Ui::Row(world, panel, "Squad", {{0.5f, 0.f}, {0, 96}, {1200, 144}}, 4);
-    Portrait(strip, {{0.5f, 0.f}, {0, 84}, {690, 124}});
+    SceneObject* halves[] = {
+        &Placed(Ui::Row(world, panel, "Squad", TopDown(-284, -404, {560, kSlot.y}), 6), TopDown(0, -894, {510, kSlotPortrait.y})),
+        &Placed(Ui::Row(world, panel, "Squad2", TopDown(284, -404, {560, kSlot.y}), 6), TopDown(0, -1010, {510, kSlotPortrait.y}))};
     for (int q = 0; q < 10; ++q) {
-        // Narrower slots on an upright screen: ten still fit side by side.
-        SceneObject& slot = Ui::Node(world, strip, "Slot" + std::to_string(q), {{0.5f, 0.5f}, {0, 0}, {108, 144}});
-        Portrait(slot, {{0.5f, 0.5f}, {0, 0}, {64, 124}});
-        SceneObject& frame = Frame(world, slot, {108, 144});
-        Portrait(frame, {{0.5f, 0.5f}, {0, 0}, {72, 132}});
+        SceneObject& slot = Placed(Ui::Node(world, *halves[q / 5], "Slot" + std::to_string(q), {{0.5f, 0.5f}, {0, 0}, kSlot}),
+                                   {{0.5f, 0.5f}, {0, 0}, kSlotPortrait});
+        SceneObject& frame = Ui::Stretch(Frame(world, slot, {0, 0}), true, true);
         part.bordersSquad.push_back(&frame);
-        Picture& back = Ui::Image(world, slot, "RareBack", {{0.5f, 0.5f}, {0, 0}, {108, 144}}, Color::White());
-        Portrait(back.gameObject(), {{0.5f, 0.5f}, {0, 0}, {64, 124}});
+        Picture& back = Ui::Stretch(Ui::Image(world, slot, "RareBack", {{0.5f, 0.5f}, {0, 0}, {0, 0}}, Color::White()), true, true);
         back.cornerRadius = 12;
         back.gameObject().AddComponent<Button>().onClick = [p = &part, q] { p->SetInfoHero(q); };
         part.squadRareBack.push_back(&back.gameObject());
-        SceneObject& person = Ui::Node(world, back.gameObject(), "Person", {{0.5f, 0.f}, {0, 16}, {10, 10}});
+        SceneObject& person = Ui::Node(world, back.gameObject(), "Person", {{0.5f, 0.f}, {0, 14}, {10, 10}});
         person.transform.localScale = {1.1f, 1.1f, 1};
         part.squadPerson.push_back(&person);
-        Picture& badge = Ui::Image(world, back.gameObject(), "Rare", {{0.f, 1.f}, {20, -20}, {36, 36}}, Color::White());
-        Portrait(badge.gameObject(), {{0.f, 1.f}, {15, -15}, {28, 28}});
+        Picture& badge = Ui::Image(world, back.gameObject(), "Rare", {{0.f, 1.f}, {18, -18}, {32, 32}}, Color::White());
         part.squadRare.push_back(&badge.gameObject());
-        part.squadRareLvl.push_back(
-            &Ui::OutlinedNumber(world, badge.gameObject(), "Lvl", {{0.5f, 0.5f}, {0, 0}, {34, 22}}, "", 15).gameObject());
-        Picture& factionBack = Ui::Image(world, back.gameObject(), "FractionBack", {{1.f, 1.f}, {-20, -20}, {34, 34}},
+        part.squadRareLvl.push_back(&Readable(Ui::OutlinedNumber(world, badge.gameObject(), "Lvl",
+                                                                 {{0.5f, 0.5f}, {0, 0}, {32, 22}}, "", kSmallText))
+                                         .gameObject());
+        Picture& factionBack = Ui::Image(world, back.gameObject(), "FractionBack", {{1.f, 1.f}, {-18, -18}, {30, 30}},
                                          Color::White());
-        Portrait(factionBack.gameObject(), {{1.f, 1.f}, {-15, -15}, {28, 28}});
         part.squadFractionBack.push_back(&factionBack.gameObject());
         part.squadFraction.push_back(
-            &Ui::Image(world, factionBack.gameObject(), "Fraction", {{0.5f, 0.5f}, {0, 0}, {26, 26}}, Color::White()).gameObject());
-        SceneObject& typeHolder = Ui::Node(world, back.gameObject(), "TypeHolder", {{1.f, 0.f}, {-20, 20}, {32, 32}});
-        Portrait(typeHolder, {{1.f, 0.f}, {-15, 15}, {28, 28}});
+            &Ui::Image(world, factionBack.gameObject(), "Fraction", {{0.5f, 0.5f}, {0, 0}, {24, 24}}, Color::White()).gameObject());
+        SceneObject& typeHolder = Ui::Node(world, back.gameObject(), "TypeHolder", {{1.f, 0.f}, {-18, 18}, {30, 30}});
         Picture& holderBack = typeHolder.AddComponent<Picture>();
         holderBack.color = Color::Black(0.45f);
-        holderBack.cornerRadius = 16;
+        holderBack.cornerRadius = 15;
         part.squadHeroType.push_back(
-            &Ui::Image(world, typeHolder, "Type", {{0.5f, 0.5f}, {0, 0}, {26, 26}}, Color::White()).gameObject());
+            &Ui::Image(world, typeHolder, "Type", {{0.5f, 0.5f}, {0, 0}, {24, 24}}, Color::White()).gameObject());
     }
-    Label& caption = Ui::Text(world, panel, "BonusCaption", {{1.f, 1.f}, {-150, -36}, {120, 30}}, "Squad bonus", 18,
-                              Ui::Look::textDim);
+}
+
+// The title band: Close and the faction help at the left, the squad bonus at the right.
+void BuildBand(World& world, SceneObject& panel, HeroesWindow& part) {
+    Placed(Ui::KitButton(world, panel, "Close", {{0.f, 1.f}, {78, -36}, {140, kTap}}, "Close",
+                         [p = &part] { p->CloseHeroes(); }, Ui::ButtonKind::secondary),
+           {{0.f, 1.f}, {66, -36}, {124, kTap}});
+    Placed(Ui::KitButton(world, panel, "FactionHelp", {{0.f, 1.f}, {186, -36}, {kTap, kTap}}, "?",
+                         [p = &part] { p->OpenFractionTuturial(); }, Ui::ButtonKind::secondary),
+           {{0.f, 1.f}, {164, -36}, {kTap, kTap}});
+    // Upright the band is narrow: the title keeps to the middle, between the buttons and the bonus.
+    if (Label* title = Ui::TitleOf(*panel.parent())) {
+        RectLayout* l = title->gameObject().GetComponent<RectLayout>();
+        Ui::Portrait(title->gameObject(), {l->anchor, l->offset, {150 - kPanelPortrait.x, l->size.y}});
+    }
+    Label& caption = Readable(Ui::Text(world, panel, "BonusCaption", {{1.f, 1.f}, {-134, -36}, {132, 30}}, "Squad bonus",
+                                       18, Ui::Look::textDim));
     caption.align = TextAlign::right;
-    part.squadBonusSprite = &Ui::Image(world, panel, "SquadBonus", {{1.f, 1.f}, {-58, -36}, {44, 44}}, Color::White(),
+    caption.shrinkToFit = true;
+    part.squadBonusSprite = &Ui::Image(world, panel, "SquadBonus", {{1.f, 1.f}, {-40, -36}, {48, 48}}, Color::White(),
                                        HeroBadgeSprite::noBonus);
     part.squadBonusNone = HeroBadgeSprite::noBonus;
 }
 
 void BuildFactionHelp(World& world, SceneObject& shell, HeroesWindow& part) {
-    SceneObject& window = Ui::Window(world, shell, "WindowTutorial", {720, 420}, "Factions");
-    PortraitPanel(window, {680, 520});
+    SceneObject& window = Ui::Window(world, shell, "WindowTutorial", {720, 420}, "Factions", {520, 600});
     SceneObject& panel = Ui::PanelOf(window);
-    Label& text = Ui::Text(world, panel, "TutorialTextFraction", {{0.5f, 0.5f}, {0, 0}, {600, 220}},
-                           "Every hero belongs to one of four factions. A full squad of ten heroes of one faction "
-                           "earns its bonus in battle: Human +15% life, Demon +12% life, Undead +10% damage, "
-                           "Neutral +20% damage.",
-                           22);
+    Label& text = Readable(Ui::Text(world, panel, "TutorialTextFraction", {{0.5f, 0.5f}, {0, 10}, {640, 220}},
+                                    kFactionHelp, 24));
+    Ui::Portrait(text.gameObject(), {{0.5f, 0.5f}, {0, 20}, {460, 360}});
+    text.shrinkToFit = true;
     text.gameObject().SetActive(false);
-    Ui::PrimaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 56}, {200, 60}}, "OK",
+    Ui::PrimaryButton(world, panel, "Close", {{0.5f, 0.f}, {0, 56}, {200, kTap}}, "OK",
                       [p = &part] { p->CloseFractionTuturial(); });
     part.windowTutorial = &window;
     part.tutorialTextFraction = &text.gameObject();
-}
-
-// Tutorial screens 3 to 8 (the first visit to the heroes window, at level 1): a hint at the
-// top of the screen that leaves the window usable under it, and its OK button. The menu
-// opens them by number; a list the shell has already filled keeps its own screens.
-void BuildHeroesTutorials(World& world, MainMenu& menu) {
-    static constexpr const char* kHints[] = {
-        "Your heroes! Owned heroes show their level. Choose a human hero to see his card.",
-        "This is the hero's card: his stats and his ability. Add him to your squad.",
-        "He joins the squad below. Tap him in the squad to open his card there.",
-        "Heroes grow stronger with every level. Buy one with gold.",
-        "Well done! Every tenth level is bought with crystals.",
-        "Your squad is ready. Back to the campaign!",
-    };
-    constexpr int kFirst = 3;
-    if (menu.tutorWindows.size() < kFirst + std::size(kHints)) menu.tutorWindows.resize(kFirst + std::size(kHints), nullptr);
-    SceneObject& layer = Ui::ScreenCanvas(world, "HeroesTutorials", 90);
-    for (std::size_t i = 0; i < std::size(kHints); ++i) {
-        SceneObject*& slot = menu.tutorWindows[kFirst + i];
-        if (slot) continue;
-        Picture& plate = Ui::Image(world, layer, "Tutor" + std::to_string(kFirst + i), {{0.5f, 1.f}, {0, -110}, {760, 150}},
-                                   Color::White(), HeroBadgeSprite::hintPlate);
-        Portrait(plate.gameObject(), {{0.5f, 1.f}, {0, -120}, {680, 190}});
-        SceneObject& screen = plate.gameObject();
-        Label& text = Ui::Text(world, screen, "Hint", {{0.5f, 0.5f}, {-70, 0}, {560, 120}}, kHints[i], 22);
-        Portrait(text.gameObject(), {{0.5f, 0.5f}, {-60, 0}, {500, 160}});
-        text.shrinkToFit = true;
-        Ui::PrimaryButton(world, screen, "Ok", {{1.f, 0.5f}, {-80, 0}, {120, 60}}, "OK", [m = &menu] { m->CloseTutors(); });
-        screen.SetActive(false);
-        slot = &screen;
-    }
 }
 
 }  // namespace
@@ -399,21 +409,21 @@ void BuildHeroesWindow(World& world, SceneObject& shell, MainMenu& menu, const R
     Ui::KitButton(world, shell, "BtnHeroes", {{0.5f, 0.5f}, {0, -300}, {220, 70}}, "Heroes",
                   [p = part] { p->OpenHeroes(); });
 
-    SceneObject& window = Ui::Window(world, shell, "WindowHeroes", kPanel, "Heroes");
+    SceneObject& window = Ui::Window(world, shell, "WindowHeroes", kPanel, "Heroes", kPanelPortrait);
     // The heroes window is shown plainly; its background dims at once.
     window.GetComponent<Picture>()->color = Color::Black(0.5f);
-    PortraitPanel(window, kPanelPortrait);
     SceneObject& panel = Ui::PanelOf(window);
-    Ui::KitButton(world, panel, "Close", {{0.f, 1.f}, {60, -36}, {96, 48}}, "Close", [p = part] { p->CloseHeroes(); },
-                  Ui::ButtonKind::secondary);
+    BuildBand(world, panel, *part);
     BuildRoster(world, panel, *part, roster);
-    BuildPanel(world, panel, *part, roster);
+    BuildWho(world, panel, *part);
+    BuildStats(world, panel, *part, roster);
+    BuildAbility(world, panel, *part);
     BuildStrip(world, panel, *part);
     part->windowHeroes = &window;
     for (SceneObject* o : {part->tempHero, part->statTempHero, part->addToSquad, part->removeFromSquad, part->noPlacesSquad})
         o->SetActive(false);
     BuildFactionHelp(world, shell, *part);
-    BuildHeroesTutorials(world, menu);
+    for (SceneObject* o : {&window, part->windowTutorial}) Ui::TranslateTexts(*o, kFixedTexts, menu.services);
 }
 
 }  // namespace tf

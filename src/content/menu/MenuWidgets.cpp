@@ -14,6 +14,16 @@ Label& Translated(Label& label, const std::string& key, Services* services) {
     return label;
 }
 
+void TranslateTexts(SceneObject& root, std::span<const char* const> english, Services* services) {
+    if (Label* l = root.GetComponent<Label>())
+        for (const char* text : english)
+            if (l->text == text) {
+                Translated(*l, text, services);
+                break;
+            }
+    for (SceneObject* child : root.Children()) TranslateTexts(*child, english, services);
+}
+
 SceneObject& TranslatedButton(World& world, SceneObject& parent, std::string name, Place place,
                               const std::string& english, const std::string& key, std::function<void()> onClick,
                               Services* services, ButtonKind kind) {

@@ -9,7 +9,7 @@
 #include "engine/TweenHelpers.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "profile/SaveKeys.h"

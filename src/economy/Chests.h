@@ -5,7 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/RoutineHandle.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 

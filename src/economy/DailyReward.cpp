@@ -9,8 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
-#include "menu/MenuNotifications.h"
+#include "menukit/MenuHost.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -20,7 +19,7 @@ constexpr int kLastDay = 6;  // DailyCount of the seventh day, which repeats
 constexpr int kNotificationDays = 31;
 }  // namespace
 
-DailyReward::DailyReward(MainMenu& m) : MenuPart(m) {}
+DailyReward::DailyReward(MenuHost& m) : MenuPart(m) {}
 
 void DailyReward::RegisterMembers(MemberRegistry& m) {
     m.Field("dailyGold", &dailyGold);
@@ -129,8 +128,8 @@ void DailyReward::TakeDailyReward() {
 
     hideHandle.Stop();
     hideHandle = StartRoutine(HideDailyWindow());
-    if (auto* notifications = menu.Part<MenuNotifications>())
-        for (int k = 1; k <= kNotificationDays; ++k) notifications->SendNotification_daily(86400 * k);
+    if (menu.hooks.SendNotification_daily)
+        for (int k = 1; k <= kNotificationDays; ++k) menu.hooks.SendNotification_daily(86400 * k);
 }
 
 Routine DailyReward::HideDailyWindow() {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -11,7 +11,7 @@ struct Label;
 // books the day's reward, advances the day (held at the seventh) and starts the next period.
 class DailyReward : public MenuPart {
 public:
-    explicit DailyReward(MainMenu& menu);
+    explicit DailyReward(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void SetupDailyReward();

@@ -11,13 +11,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
-#include "menu/UsageEvents.h"
+#include "menukit/MenuHost.h"
+#include "menukit/UsageEvents.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
 
-Missions::Missions(MainMenu& m) : MenuPart(m) {
+Missions::Missions(MenuHost& m) : MenuPart(m) {
     if (Timers* timers = m.Part<Timers>()) {
         timers->mission.onNewPeriod = [this] { SetupNewMissions(); };
         timers->mission.onSamePeriod = [this] { SetupOldMissions(); };

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -19,7 +19,7 @@ struct Slider;
 // States: 0 not in the set, 1 active, 2 reached (take button shown), 3 taken.
 class Missions : public MenuPart {
 public:
-    explicit Missions(MainMenu& menu);
+    explicit Missions(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void NewValueMissions(int countMission, int valueMission);

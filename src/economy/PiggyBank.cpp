@@ -9,8 +9,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
-#include "menu/UsageEvents.h"
+#include "menukit/MenuHost.h"
+#include "menukit/UsageEvents.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -26,7 +26,7 @@ int PigResult(int pigMaxResult, int freePigSecondsMax, int countSecondPig) {
     return SaturateInt(static_cast<int64_t>(std::nearbyint(static_cast<double>(v))));
 }
 
-PiggyBank::PiggyBank(MainMenu& m) : MenuPart(m) {}
+PiggyBank::PiggyBank(MenuHost& m) : MenuPart(m) {}
 
 void PiggyBank::RegisterMembers(MemberRegistry& m) {
     m.Field("freePigSecondsMax", &freePigSecondsMax);

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -11,7 +11,7 @@ struct Picture;
 // a video, doubled) empties it and starts the accumulation again.
 class PiggyBank : public MenuPart {
 public:
-    explicit PiggyBank(MainMenu& menu);
+    explicit PiggyBank(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void CreatePig();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 

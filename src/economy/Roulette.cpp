@@ -9,8 +9,8 @@
 #include "engine/TweenHelpers.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
-#include "menu/UsageEvents.h"
+#include "menukit/MenuHost.h"
+#include "menukit/UsageEvents.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr float kSpinSeconds = 3;
 }
 
-Roulette::Roulette(MainMenu& m) : MenuPart(m) {}
+Roulette::Roulette(MenuHost& m) : MenuPart(m) {}
 
 void Roulette::RegisterMembers(MemberRegistry& m) {
     m.Field("windowRoulet", &windowRoulet);

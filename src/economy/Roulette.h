@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -13,7 +13,7 @@ struct Transform;
 // nearest to the fixed pointer wins. The first spin ends the tutorial.
 class Roulette : public MenuPart {
 public:
-    explicit Roulette(MainMenu& menu);
+    explicit Roulette(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void OpenRoulet();

@@ -2,14 +2,14 @@
 
 #include "engine/Members.h"
 #include "engine/SceneObject.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
 
-Timers::Timers(MainMenu& m)
+Timers::Timers(MenuHost& m)
     : MenuPart(m),
       chest(periods.Add({.name = "Chest", .endKey = SaveKeys::AdsChest, .startMarker = SaveKeys::AdsChestStart,
                          .length = &freeChestSeconds, .countdown = Countdown::panel, .panels = {&freeChestButton},

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "economy/WaitingPeriods.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -15,7 +15,7 @@ struct Label;
 // on every return from the background; going to the background (or quitting) stores them.
 class Timers : public MenuPart {
 public:
-    explicit Timers(MainMenu& menu);
+    explicit Timers(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
     void OnPause(bool paused) override;
     // A timer clock set anew since the last look (a network date) caps the end times at once.

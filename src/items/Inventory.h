@@ -5,7 +5,7 @@
 #include "engine/Audio.h"
 #include "engine/RoutineHandle.h"
 #include "engine/Widgets.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 #include "profile/ItemRecord.h"
 
 namespace tf {

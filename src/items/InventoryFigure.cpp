@@ -3,7 +3,7 @@
 #include "engine/Physics2D.h"
 #include "engine/World.h"
 #include "items/Inventory.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "units/UnitTemplate.h"
 #include "units/effects/ObjectPool.h"
 

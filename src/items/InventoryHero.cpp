@@ -4,7 +4,7 @@
 #include "engine/World.h"
 #include "items/Inventory.h"
 #include "items/ItemTexts.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 #include "profile/SquadRecords.h"

@@ -8,7 +8,7 @@
 #include "items/Inventory.h"
 #include "items/ItemInformation.h"
 #include "items/ItemTexts.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 #include "profile/SquadRecords.h"

@@ -1,6 +1,6 @@
 #include "engine/Members.h"
 #include "items/Inventory.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 
 namespace tf {
 

@@ -9,7 +9,7 @@
 
 namespace tf {
 
-LanguageWindow::LanguageWindow(MainMenu& m) : MenuPart(m) {
+LanguageWindow::LanguageWindow(MainMenu& m) : MenuPart(m), shell(m) {
     // Fixed labels translate themselves when the menu is created and whenever shown.
     menu.startup.At(MenuStep::frameRate, [this] {
         TranslateAll(world());
@@ -76,7 +76,7 @@ void LanguageWindow::SelectLanguage(const std::string& language) {
     ClickSound();
     SceneObject* setting = nullptr;
     if (SettingsWindow* s = menu.Part<SettingsWindow>()) setting = s->windowSetting;
-    SceneObject* windows[] = {windowLanguage, setting, menu.windowHome};
+    SceneObject* windows[] = {windowLanguage, setting, shell.windowHome};
     for (SceneObject* w : windows)
         if (w) w->SetActive(false);
     Write(Prefs(), SaveKeys::Language, language);

@@ -2,10 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
+class MainMenu;
 struct Picture;
 
 // The language window: one button per language, the check marks, the flag on the settings
@@ -30,6 +31,7 @@ public:
 private:
     void Check(std::size_t mark);
     void Flag(const Picture* flag);
+    MainMenu& shell;  // for the home window, which translates with it
 };
 
 }  // namespace tf

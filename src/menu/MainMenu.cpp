@@ -61,18 +61,6 @@ void MainMenu::OnPause(bool paused) {
     for (auto& p : parts) p->OnPause(paused);
 }
 
-PreferenceStore* MainMenu::Prefs() const { return services ? services->prefs : nullptr; }
-
-void MainMenu::LogUsage(const std::string& name) {
-    if (services && services->stats) services->stats->LogEvent(name);
-}
-void MainMenu::LogUsage(const std::string& name, const std::string& parameter, int value) {
-    if (services && services->stats) services->stats->LogEvent(name, parameter, value);
-}
-void MainMenu::LogUsage(const std::string& name, const std::string& parameter, const std::string& value) {
-    if (services && services->stats) services->stats->LogEvent(name, parameter, value);
-}
-
 // ---- the mode buttons
 
 int MainMenu::LevelForOpen(MenuButton button) const {

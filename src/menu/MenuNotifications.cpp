@@ -15,14 +15,15 @@ constexpr int kReminders = 15;
 constexpr int kReminderSeconds = 216000;  // 60 hours
 }  // namespace
 
-MenuNotifications::MenuNotifications(MainMenu& m) : MenuPart(m) {
+MenuNotifications::MenuNotifications(MenuHost& m) : MenuPart(m) {
     menu.startup.At(MenuStep::notifications, [this] {
         CancelAll();
         // The channel comes one frame later; the reminders are scheduled before it exists.
         StartRoutine(CreateNotificationChannel());
         ScheduleReminders();
     });
-    // The videos part asks for the chest notification through the menu.
+    // The daily reward and the videos ask for their notifications through the menu.
+    menu.hooks.SendNotification_daily = [this](int pushTime) { SendNotification_daily(pushTime); };
     menu.hooks.SendNotification_chest = [this](int pushTime) { SendNotification_chest(pushTime); };
 }
 

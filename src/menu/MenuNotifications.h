@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 #include "platform/Notifications.h"
 
 namespace tf {
@@ -13,7 +13,7 @@ struct Label;
 // notification switch is off (IsPush not 0).
 class MenuNotifications : public MenuPart {
 public:
-    explicit MenuNotifications(MainMenu& menu);
+    explicit MenuNotifications(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
     void Update() override;
 

@@ -1,6 +1,6 @@
 #include "engine/World.h"
 #include "menu/MainMenu.h"
-#include "menu/UsageEvents.h"
+#include "menukit/UsageEvents.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"

@@ -3,7 +3,7 @@
 #include "engine/TweenHelpers.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
-#include "menu/UsageEvents.h"
+#include "menukit/UsageEvents.h"
 
 namespace tf {
 

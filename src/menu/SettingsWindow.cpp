@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuNotifications.h"
-#include "menu/UsageEvents.h"
+#include "menukit/UsageEvents.h"
 #include "platform/PreferenceStore.h"
 
 namespace tf {
@@ -23,7 +23,7 @@ std::string StepText(float v) { return std::to_string(static_cast<int>(std::lrou
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(MainMenu& m) : MenuPart(m) {
+SettingsWindow::SettingsWindow(MainMenu& m) : MenuPart(m), shell(m) {
     menu.startup.At(MenuStep::settingsControls, [this] { SetupControls(); });
 }
 
@@ -67,8 +67,8 @@ void SettingsWindow::ShowSwitch() {
 
 void SettingsWindow::SetupControls() {
     // Set by code: the sliders' change operations do not run.
-    if (soundSlider) soundSlider->value = std::round(menu.StoredVolume(SaveKeys::Sound) * 10.f);
-    if (musicSlider) musicSlider->value = std::round(menu.StoredVolume(SaveKeys::Music) * 10.f);
+    if (soundSlider) soundSlider->value = std::round(shell.StoredVolume(SaveKeys::Sound) * 10.f);
+    if (musicSlider) musicSlider->value = std::round(shell.StoredVolume(SaveKeys::Music) * 10.f);
     ShowVolume(soundSlider, soundSliderMin, soundOnImg, soundOffImg);
     ShowVolume(musicSlider, musicSliderMin, musicOnImg, musicOffImg);
     ShowSwitch();
@@ -96,7 +96,7 @@ void SettingsWindow::ChangeMusic() {
     if (!musicSlider) return;
     const float volume = musicSlider->value / 10.f;
     Write(Prefs(), SaveKeys::Music, volume);
-    if (menu.music) menu.music->SetVolume(volume);
+    if (shell.music) shell.music->SetVolume(volume);
     ShowVolume(musicSlider, musicSliderMin, musicOnImg, musicOffImg);
 }
 

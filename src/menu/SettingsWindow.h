@@ -1,8 +1,9 @@
 #pragma once
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
+class MainMenu;
 struct Label;
 struct Slider;
 
@@ -38,6 +39,7 @@ public:
 private:
     void ShowVolume(Slider* slider, Label* number, SceneObject* onImg, SceneObject* offImg);
     void ShowSwitch();
+    MainMenu& shell;  // the stored volumes and the music source are the menu's own
 };
 
 }  // namespace tf

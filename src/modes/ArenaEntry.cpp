@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "modes/GameModes.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -16,7 +16,7 @@
 
 namespace tf {
 
-ArenaEntry::ArenaEntry(MainMenu& m) : MenuPart(m) {
+ArenaEntry::ArenaEntry(MenuHost& m) : MenuPart(m) {
     if (Timers* timers = m.Part<Timers>())
         arena = &timers->periods.Add({.name = "Arena", .endKey = SaveKeys::AdsArena,
                                       .startMarker = SaveKeys::AdsArenaStart, .length = &freeArenaSeconds,

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -14,7 +14,7 @@ struct WaitingPeriod;
 // while the period runs (a waiting period of economy/Timers), and the explanation panels.
 class ArenaEntry : public MenuPart {
 public:
-    explicit ArenaEntry(MainMenu& menu);
+    explicit ArenaEntry(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void OpenArena();

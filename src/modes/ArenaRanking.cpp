@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "modes/GameModes.h"
 #include "modes/RankingTable.h"
 #include "platform/Clock.h"

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 #include "platform/DateTime.h"
 
 namespace tf {

@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "items/Inventory.h"
 #include "items/ItemInformation.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "modes/GameModes.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
@@ -20,7 +20,7 @@ bool Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
-AutoPlay::AutoPlay(MainMenu& m) : MenuPart(m) {
+AutoPlay::AutoPlay(MenuHost& m) : MenuPart(m) {
     m.hooks.BotUpdateHeroes = [this] { BotUpdateHeroes(); };
 }
 

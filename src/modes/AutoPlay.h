@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -15,7 +15,7 @@ class SceneObject;
 // `tenfold --bot`, and a home-screen button with `--designer`.
 class AutoPlay : public MenuPart {
 public:
-    explicit AutoPlay(MainMenu& menu);
+    explicit AutoPlay(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void StartLevelBot();

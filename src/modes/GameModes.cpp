@@ -6,7 +6,7 @@
 #include "engine/Members.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -9,7 +9,7 @@ class SceneObject;
 // loading screen and the level set-up, and the refusal of a second entry while a set-up
 // or a battle runs. At the menu's creation it hides the mode buttons the player's level
 // has not opened yet. The mode flags and unlock levels the battle reads stay on the menu
-// (MainMenu::isArena, levelForOpenArena, ...), which the battle sees through its MenuLink.
+// (MenuHost::isArena, levelForOpenArena, ...), which the battle sees through its MenuLink.
 class GameModes : public MenuPart {
 public:
     using MenuPart::MenuPart;

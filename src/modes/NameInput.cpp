@@ -5,7 +5,7 @@
 #include "engine/TweenHelpers.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 

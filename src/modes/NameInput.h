@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 

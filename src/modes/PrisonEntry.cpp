@@ -4,14 +4,14 @@
 #include "engine/Members.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "modes/GameModes.h"
 #include "platform/PreferenceStore.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
 
-PrisonEntry::PrisonEntry(MainMenu& m) : MenuPart(m) {
+PrisonEntry::PrisonEntry(MenuHost& m) : MenuPart(m) {
     if (Timers* timers = m.Part<Timers>())
         prison = &timers->periods.Add({.name = "Prison", .endKey = SaveKeys::AdsPrison,
                                        .startMarker = SaveKeys::AdsPrisonStart, .length = &freePrisonSeconds,

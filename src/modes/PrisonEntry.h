@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 namespace tf {
 
@@ -13,7 +13,7 @@ struct WaitingPeriod;
 // the start button and shows the time left.
 class PrisonEntry : public MenuPart {
 public:
-    explicit PrisonEntry(MainMenu& menu);
+    explicit PrisonEntry(MenuHost& menu);
     void RegisterMembers(MemberRegistry& m) override;
 
     void OpenPrison();

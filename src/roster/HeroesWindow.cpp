@@ -2,7 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -15,7 +15,7 @@ bool Shown(const SceneObject* o) { return o && o->activeSelf(); }
 
 }  // namespace
 
-HeroesWindow::HeroesWindow(MainMenu& menu) : MenuPart(menu) {
+HeroesWindow::HeroesWindow(MenuHost& menu) : MenuPart(menu) {
     menu.hooks.OpenHeroes = [this] { OpenHeroes(); };
 }
 

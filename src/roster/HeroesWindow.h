@@ -5,7 +5,7 @@
 #include "battle/effects/HeroInformation.h"
 #include "engine/Audio.h"
 #include "engine/Math.h"
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 #include "roster/HeroStatRules.h"
 
 namespace tf {
@@ -23,7 +23,7 @@ inline const Color kFigureUnchanged{1, 1, 1, 0};
 
 class HeroesWindow : public MenuPart {
 public:
-    explicit HeroesWindow(MainMenu& menu);
+    explicit HeroesWindow(MenuHost& menu);
     void RegisterMembers(MemberRegistry& members) override;
 
     // ---- roster and squad

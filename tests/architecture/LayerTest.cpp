@@ -1,8 +1,10 @@
 // The folders of src/ include only folders of their own layer or below:
-// app -> content -> (menu, modes, economy, roster, items) -> battle -> abilities -> units
-// -> profile -> platform -> engine. The menu and its feature parts share a step: the menu
-// creates the parts, and a part reaches the menu's services through menu/MenuPart.h. A lower layer that must call up declares an interface
-// of its own (units/BattleContext.h, battle/MenuLink.h) which the layer above implements.
+// app -> content -> menu -> (modes, economy, roster, items) -> menukit -> battle -> abilities
+// -> units -> profile -> platform -> engine. The menu creates and owns its feature parts; the
+// parts see it only as the MenuHost of menukit/ (with the part base, the hooks, the start-up
+// steps and the usage-event names), and parts on one step may include each other. A lower
+// layer that must call up declares an interface of its own (units/BattleContext.h,
+// battle/MenuLink.h, menukit/MenuHost.h) which the layer above implements.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,9 +21,9 @@ namespace fs = std::filesystem;
 // Higher numbers are higher layers; folders on one step may include each other.
 const std::map<std::string, int>& Layers() {
     static const std::map<std::string, int> layers{
-        {"engine", 0},  {"platform", 1}, {"profile", 2}, {"units", 3},  {"abilities", 4}, {"battle", 5},
-        {"modes", 6},   {"economy", 6},  {"roster", 6},  {"items", 6},  {"menu", 6},      {"content", 8},
-        {"app", 9},
+        {"engine", 0}, {"platform", 1}, {"profile", 2}, {"units", 3}, {"abilities", 4}, {"battle", 5},
+        {"menukit", 6}, {"modes", 7},   {"economy", 7}, {"roster", 7}, {"items", 7},     {"menu", 8},
+        {"content", 9}, {"app", 10},
     };
     return layers;
 }

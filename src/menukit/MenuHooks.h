@@ -18,6 +18,7 @@ struct MenuHooks {
     std::function<void()> GetPigAdReward;  // piggy bank: the doubled-piggy-bank branch of a watched video
     std::function<void()> BotUpdateHeroes;  // game modes: the automatic hero update, from OpenHeroes
     std::function<void()> ShowBattleRewardVideo;               // videos: the doubled battle reward
+    std::function<void(int pushTime)> SendNotification_daily;  // notifications
     std::function<void(int pushTime)> SendNotification_chest;  // notifications
     std::function<void()> StartLevel;  // the campaign button's entry (game modes)
 };

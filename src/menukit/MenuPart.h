@@ -8,8 +8,8 @@
 namespace tf {
 
 class BattleLogic;
-class MainMenu;
 class MemberRegistry;
+class MenuHost;
 class PreferenceStore;
 class SceneObject;
 class World;
@@ -27,7 +27,7 @@ struct Services;
 //    events) through the helpers here, and other parts through menu.Part<T>().
 class MenuPart {
 public:
-    explicit MenuPart(MainMenu& menu) : menu(menu) {}
+    explicit MenuPart(MenuHost& menu) : menu(menu) {}
     virtual ~MenuPart() = default;
     MenuPart(const MenuPart&) = delete;
     MenuPart& operator=(const MenuPart&) = delete;
@@ -55,12 +55,12 @@ protected:
     void SetupGoldAndCrystal();
     void OpenTutors(int valueTutor);
     void CloseTutors();
-    // Usage events (the names of the catalogue in menu/UsageEvents.h).
+    // Usage events (the names of the catalogue in menukit/UsageEvents.h).
     void LogUsage(const std::string& name);
     void LogUsage(const std::string& name, const std::string& parameter, int value);
     void LogUsage(const std::string& name, const std::string& parameter, const std::string& value);
 
-    MainMenu& menu;
+    MenuHost& menu;
 };
 
 }  // namespace tf

@@ -1,9 +1,8 @@
-#include "menu/MenuPart.h"
+#include "menukit/MenuPart.h"
 
 #include "engine/World.h"
-#include "menu/MainMenu.h"
+#include "menukit/MenuHost.h"
 #include "platform/Services.h"
-#include "platform/Statistics.h"
 
 namespace tf {
 
@@ -21,14 +20,12 @@ void MenuPart::SetupGoldAndCrystal() { menu.SetupGoldAndCrystal(); }
 void MenuPart::OpenTutors(int valueTutor) { menu.OpenTutors(valueTutor); }
 void MenuPart::CloseTutors() { menu.CloseTutors(); }
 
-void MenuPart::LogUsage(const std::string& name) {
-    if (menu.services && menu.services->stats) menu.services->stats->LogEvent(name);
-}
+void MenuPart::LogUsage(const std::string& name) { menu.LogUsage(name); }
 void MenuPart::LogUsage(const std::string& name, const std::string& parameter, int value) {
-    if (menu.services && menu.services->stats) menu.services->stats->LogEvent(name, parameter, value);
+    menu.LogUsage(name, parameter, value);
 }
 void MenuPart::LogUsage(const std::string& name, const std::string& parameter, const std::string& value) {
-    if (menu.services && menu.services->stats) menu.services->stats->LogEvent(name, parameter, value);
+    menu.LogUsage(name, parameter, value);
 }
 
 }  // namespace tf

@@ -214,3 +214,27 @@ test('the clock never goes back before the latest time it kept, across a reload'
   assert.deepEqual(again.problems(), []);
   await context.close();
 });
+
+test('a device clock set ahead before a load is brought back by the server\'s date', { skip }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const ahead = 30 * 86400000;  // the device clock runs 30 days ahead
+  await context.addInitScript((ms) => { const real = Date.now; Date.now = () => real() + ms; }, ahead);
+  const page = await open(context);
+  await load(page);
+  // The kept latest time (100 ns ticks since the year 1) follows the server's "Date" once
+  // its answer is in, not the device clock.
+  const epochTicks = 621355968000000000n;
+  const near = (ticks) => {
+    const now = BigInt(Date.now()) * 10000n + epochTicks;
+    const off = ticks > now ? ticks - now : now - ticks;
+    return off < 10n * 60n * 10000000n;
+  };
+  await page.waitForFunction(() => {
+    const v = localStorage.getItem('tenfold/clock/latest');
+    return v && BigInt(v) < BigInt(Date.now() - 86400000) * 10000n + 621355968000000000n;
+  }, null, { timeout: 20000 });
+  const latest = BigInt(await page.evaluate(() => localStorage.getItem('tenfold/clock/latest')));
+  assert.ok(near(latest), `${latest} is not the server's time`);
+  assert.deepEqual(page.problems(), []);
+  await context.close();
+});

@@ -26,6 +26,7 @@
 #include "app/desktop/SdlRenderer.h"
 #include "app/desktop/SoftwareWindow.h"
 #include "content/BattleScene.h"
+#include "content/SponsorScreen.h"
 #include "engine/DisplayListBuilder.h"
 #include "engine/Layout.h"
 #include "engine/World.h"
@@ -125,6 +126,7 @@ bool DesktopApp::BuildScene() {
     }
     const BattleScene scene = BuildBattleScene(world, *services, loaded);  // its messages go to the log
     content.reset();  // the scene keeps what it needs
+    if (native) BuildSponsorScreen(world, native->ads(), services);
     game = &AttachGameMain(world, scene, options.campaign || options.startBattle, options.startBattle);
     game->bot = options.bot;
     game->designer = options.designer;

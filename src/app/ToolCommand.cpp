@@ -75,6 +75,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
+std::string OneLine(std::string line) {
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return line;
+}
+
 GameContent LoadShippedContent() {
     Log quiet;
     quiet.SetQuiet(true);

@@ -33,6 +33,10 @@ bool OptionValue(int argc, char** argv, int& i, std::string& out);
 std::string ReadCommonArgument(int argc, char** argv, int& i, CommonOptions& o, const char* fileWord,
                                const char* usage);
 
+// A refusal as one line, whatever the names quoted in it hold: control characters (a key
+// written with "\n" in it) become spaces.
+std::string OneLine(std::string line);
+
 // The whole file as it is, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 

@@ -37,6 +37,22 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
     return std::string_view::npos;
 }
 
+// The parser quotes the whole token it stopped in ("last read: '...'"), which may be a text
+// of any length: the quote is cut, so that the message stays a short line.
+std::string ShortLastRead(const std::string& what) {
+    constexpr std::size_t kMax = 40;
+    const std::string mark = "last read: '";
+    const std::size_t from = what.find(mark);
+    if (from == std::string::npos) return what;
+    const std::size_t start = from + mark.size();
+    std::size_t end = what.rfind("'; ");  // "...'; expected '}'"
+    if (end == std::string::npos || end < start) end = what.size() - 1;
+    if (end == std::string::npos || end <= start || end - start <= kMax) return what;
+    std::size_t cut = start + kMax;
+    while (cut > start && (static_cast<unsigned char>(what[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return what.substr(0, cut) + "..." + what.substr(end);
+}
+
 template <class Result>
 Result Parse(std::string_view text, int maxDepth) {
     Result r;
@@ -54,7 +70,7 @@ Result Parse(std::string_view text, int maxDepth) {
         if (const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
             colon != std::string::npos)
             what = what.substr(colon + 2);
-        r.error = Where(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
+        r.error = Where(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + ShortLastRead(what);
     } catch (const nlohmann::json::exception& e) {
         std::string what = e.what();
         if (const std::size_t bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);

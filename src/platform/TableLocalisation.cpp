@@ -53,7 +53,7 @@ std::string TableLocalisation::LoadJson(const std::string& languageName, const s
             skipped.push_back(it.key());
     }
     for (const std::string& key : skipped)
-        Warn("Localisation: " + languageName + " \"" + key + "\" is not a text; skipped");
+        Warn("Localisation: " + languageName + " " + BriefJson(nlohmann::json(key)) + " is not a text; skipped");
     SetTable(languageName, std::move(table));
     return "";
 }

@@ -155,6 +155,9 @@ TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
     std::string crowd = R"({ "units": [ { "template": "Avenger" })";
     for (int i = 0; i < 101; ++i) crowd += R"(, { "template": "Goblin", "side": "enemy" })";
     crowd += "] }";
+    std::string squad = R"({ "units": [ { "template": "Goblin", "side": "enemy" })";
+    for (int i = 0; i < 11; ++i) squad += R"(, { "template": "Avenger" })";
+    squad += "] }";
     const Case cases[] = {
         {R"({ "units": [ { "template": "Avenger" } )", "not readable as JSON"},
         {"{ \"about\": \"x\",\n  \"seed\": 1,, }", "line 2, column"},
@@ -171,6 +174,9 @@ TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
         {R"({ "units": [ { "template": "Avenger", "set": { "allLife": 2147483647 } } ] })", "10000000"},
         {R"({ "units": [ { "template": "Avenger", "set": { "speed": 1e39 } } ] })", "units[0].set.speed"},
         {crowd, "at most 100 enemy-side units"},
+        {squad, "at most 10 hero-side units"},
+        {R"({ "un\nits": [] })", "un its: unknown key"},  // a refusal stays one line
+        {R"({ "about": ")" + std::string(10000, 'x') + " }", "line 1, column"},  // and short
         {R"([1, 2])", "a scenario is a JSON object"},
         {R"({ "unitz": [] })", "unitz"},
         {R"({ "mode": "fight" })", "units"},
@@ -193,8 +199,9 @@ TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
         Run("'" + Scenario("bad.json", c.scenario) + "'");
         EXPECT_EQ(status, 2);
         EXPECT_TRUE(out.empty()) << out.substr(0, 200);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_NE(err.find(c.named), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err.substr(0, 400);
+        EXPECT_LT(err.size(), 400u) << err.substr(0, 400);
+        EXPECT_NE(err.find(c.named), std::string::npos) << err.substr(0, 400);
     }
     for (const char* args : {"", "--bogus x.json", "x.json --seed -3", "x.json --bench 0", "x.json --frame-time 0", "x.json --frame-time 0.0001",
                              "--list extra.json", "'/nonexistent/x.json'"}) {

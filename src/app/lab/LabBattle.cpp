@@ -131,8 +131,10 @@ public:
     // and a fresh listener: the next Run fights the same kind of battle in the same world.
     void Again() {
         battle->ToMainMenu();
+        // A second of game time, counted in frames too should the game stand still.
         const int64_t until = world.time.NowMicros() + GameTime::kMicros;
-        while (world.time.NowMicros() < until) Frame();
+        const int64_t maxFrames = static_cast<int64_t>(1.0 / plan.frameTime) + 1;
+        for (int64_t f = 0; world.time.NowMicros() < until && f < maxFrames; ++f) Frame();
         services.prefs = before;
         battle->observer = nullptr;
         events = std::make_unique<LabEventLog>(world, *battle, nullptr);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ToolCommand.h"
 #include "app/lab/LabKinds.h"
 #include "content/FieldJson.h"
 #include "content/FieldRanges.h"
@@ -276,7 +277,7 @@ ScenarioResult ReadScenario(std::string_view text, const GameContent& content, K
         return result;
     }
     Reader reader(content, probe);
-    if (!reader.Read(*parsed.value, result.scenario)) result.error = reader.error;
+    if (!reader.Read(*parsed.value, result.scenario)) result.error = tool::OneLine(reader.error);
     return result;
 }
 

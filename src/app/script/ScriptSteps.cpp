@@ -1,5 +1,6 @@
 #include "app/script/ScriptSteps.h"
 
+#include "app/ToolCommand.h"
 #include "app/script/ScriptGame.h"
 
 #include <cctype>
@@ -343,7 +344,7 @@ StepsResult ReadSteps(std::string_view text, ScriptGame& probe) {
     }
     const json& file = *parsed.value;
     Checker c(probe);
-    r.error = c.Check(file, r.steps);
+    r.error = tool::OneLine(c.Check(file, r.steps));
     return r;
 }
 

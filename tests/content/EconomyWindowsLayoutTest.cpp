@@ -11,6 +11,7 @@
 #include "economy/RewardedVideos.h"
 #include "economy/Timers.h"
 #include "engine/Layout.h"
+#include "engine/ScreenNames.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "menu/Translate.h"
@@ -18,8 +19,6 @@
 #include "profile/SaveKeys.h"
 
 namespace tf {
-
-inline void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 namespace {
 
 // The chest, chest shop, video reward and mission windows on a wide and a phone screen,

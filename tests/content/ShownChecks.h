@@ -3,13 +3,11 @@
 
 #include "engine/DisplayList.h"
 #include "engine/Screen.h"
+#include "engine/ScreenNames.h"
 
 namespace tf {
 
 class World;
-
-// Screens print as their size in test names and messages.
-inline void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 
 // What the player sees now on `world`'s screen: text at least 12 pixels and inside the
 // screen, no text over other text, buttons at least 44 pixels each way, inside the screen

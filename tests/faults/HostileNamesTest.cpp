@@ -9,6 +9,7 @@
 #include "battle/BattleLogic.h"
 #include "content/BattleScene.h"
 #include "engine/DisplayListBuilder.h"
+#include "engine/ScreenNames.h"
 #include "engine/TextMetrics.h"
 #include "engine/TypedText.h"
 #include "engine/Widgets.h"

@@ -6,6 +6,7 @@
 #include "content/SponsorScreen.h"
 #include "engine/DisplayListBuilder.h"
 #include "engine/Layout.h"
+#include "engine/ScreenNames.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/SponsorRewardedVideo.h"

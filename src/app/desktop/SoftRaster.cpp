@@ -41,10 +41,7 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
     if (x0 >= x1 || y < 0 || y >= h) return;
     uint8_t* p = px + static_cast<std::ptrdiff_t>(y) * pitch + x0 * 4;
     const int n = x1 - x0;
-    if (tracking) {
-        uint8_t* t = dirty.data() + static_cast<std::ptrdiff_t>(y / kTileH) * tilesAcross;
-        for (int i = x0 / kTileW, last = (x1 - 1) / kTileW; i <= last; ++i) t[i] = 1;
-    }
+    if (tracking) MarkRow(y, x0, x1);
     if (coverMode == Cover::behind) {
         SpanBehind(reinterpret_cast<uint32_t*>(p), cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, s);
         return;
@@ -98,7 +95,7 @@ void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
 void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch, int stride, const uint8_t s[4]) {
     const int x0 = std::max(x, 0), x1 = std::min(x + cw, w), y0 = std::max(y, 0), y1 = std::min(y + ch, h);
     if (x0 >= x1 || y0 >= y1 || s[3] == 0) return;
-    MarkTiles(y0, y1, x0, x1);
+    MarkRect(y0, y1, x0, x1);
     // SDL blends an untinted picture by shifts and a tinted one by divisions.
     const bool plain = s[0] == 255 && s[1] == 255 && s[2] == 255 && s[3] == 255;
 #if defined(__SSE2__)
@@ -165,45 +162,55 @@ void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch,
 
 void SoftRaster::TrackDirty(bool on) {
     tracking = on;
-    tilesAcross = (w + kTileW - 1) / kTileW;
-    dirty.resize(static_cast<std::size_t>(tilesAcross) * ((h + kTileH - 1) / kTileH), 0);
+    wordsPerRow = ((w + kPieceW - 1) / kPieceW + 63) / 64;
+    dirty.resize(static_cast<std::size_t>(wordsPerRow) * h, 0);
     if (!on) std::fill(dirty.begin(), dirty.end(), 0);
 }
 
-void SoftRaster::MarkTiles(int y0, int y1, int x0, int x1) {
+void SoftRaster::MarkRect(int y0, int y1, int x0, int x1) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, w);
     y0 = std::max(y0, 0);
     y1 = std::min(y1, h);
     if (!tracking || x0 >= x1 || y0 >= y1) return;
-    for (int ty = y0 / kTileH; ty <= (y1 - 1) / kTileH; ++ty)
-        for (int tx = x0 / kTileW; tx <= (x1 - 1) / kTileW; ++tx) dirty[static_cast<std::size_t>(ty * tilesAcross + tx)] = 1;
+    for (int y = y0; y < y1; ++y) MarkRow(y, x0, x1);
 }
 
 void SoftRaster::MarkDirty(float x0, float y0, float x1, float y1) {
     // Whole pixels around it, and one more for filtering and rounding.
-    MarkTiles(static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::ceil(y1)) + 1, static_cast<int>(std::floor(x0)) - 1,
-              static_cast<int>(std::ceil(x1)) + 1);
+    MarkRect(static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::ceil(y1)) + 1, static_cast<int>(std::floor(x0)) - 1,
+             static_cast<int>(std::ceil(x1)) + 1);
 }
 
 void SoftRaster::RestoreDirty(const uint8_t* picture) {
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    const int tilesDown = (h + kTileH - 1) / kTileH;
-    for (int ty = 0; ty < tilesDown; ++ty) {
-        uint8_t* t = dirty.data() + static_cast<std::ptrdiff_t>(ty) * tilesAcross;
-        for (int tx = 0; tx < tilesAcross;) {
-            if (!t[tx]) {
-                ++tx;
-                continue;
+    for (int y = 0; y < h; ++y) {
+        uint64_t* row = dirty.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
+        uint8_t* to = px + static_cast<std::ptrdiff_t>(y) * pitch;
+        const uint8_t* from = picture + y * rowBytes;
+        int runStart = 0, runEnd = 0;  // pieces, joined while they touch
+        auto flush = [&] {
+            if (runEnd <= runStart) return;
+            const int x0 = runStart * kPieceW, x1 = std::min(w, runEnd * kPieceW);
+            std::memcpy(to + x0 * 4, from + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4);
+        };
+        for (int k = 0; k < wordsPerRow; ++k) {
+            uint64_t bits = row[k];
+            row[k] = 0;
+            while (bits) {
+                const int start = __builtin_ctzll(bits);
+                const uint64_t rest = bits >> start;
+                const int length = ~rest == 0 ? 64 - start : __builtin_ctzll(~rest);
+                const int s0 = k * 64 + start;
+                if (s0 != runEnd) {
+                    flush();
+                    runStart = s0;
+                }
+                runEnd = s0 + length;
+                bits = length + start >= 64 ? 0 : bits & (~0ull << (start + length));
             }
-            int end = tx;
-            while (end < tilesAcross && t[end]) t[end++] = 0;
-            const int x0 = tx * kTileW, x1 = std::min(w, end * kTileW);
-            for (int y = ty * kTileH, y1 = std::min(h, (ty + 1) * kTileH); y < y1; ++y)
-                std::memcpy(px + static_cast<std::ptrdiff_t>(y) * pitch + x0 * 4, picture + y * rowBytes + x0 * 4,
-                            static_cast<std::size_t>(x1 - x0) * 4);
-            tx = end;
         }
+        flush();
     }
 }
 

@@ -40,18 +40,27 @@ public:
         coverDepth = depth;
     }
 
-    // While tracking, every span marks the tiles (kTileW x kTileH pixels) it touches, and so
+    // While tracking, every span marks the pieces of its row (kPieceW pixels) it touches, and so
     // does MarkDirty (for what others draw into the pixels): what a frame drew over a kept
     // picture, which RestoreDirty puts back from it (the same size, tightly packed rows)
     // before it starts again with nothing marked.
-    static constexpr int kTileW = 64, kTileH = 8;
+    static constexpr int kPieceW = 32;
     void TrackDirty(bool on);
     void MarkDirty(float x0, float y0, float x1, float y1);
     void RestoreDirty(const uint8_t* picture);
 
 private:
     void Span(int y, int x0, int x1, const uint8_t rgba[4]);
-    void MarkTiles(int y0, int y1, int x0, int x1);
+    void MarkRow(int y, int x0, int x1) {  // x0 < x1, both on the row
+        uint64_t* row = dirty.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
+        const int first = x0 / kPieceW, last = (x1 - 1) / kPieceW;
+        if (first / 64 == last / 64) {
+            row[first / 64] |= (~0ull >> (63 - last % 64)) & (~0ull << (first % 64));
+            return;
+        }
+        for (int i = first; i <= last; ++i) row[i / 64] |= 1ull << (i % 64);
+    }
+    void MarkRect(int y0, int y1, int x0, int x1);
     void SpanBehind(uint32_t* row, const uint16_t* depths, int n, const uint8_t rgba[4]) const;
 
     uint8_t* px;
@@ -60,8 +69,8 @@ private:
     Cover coverMode = Cover::off;
     uint16_t coverDepth = 0;
     bool tracking = false;
-    int tilesAcross = 0;
-    std::vector<uint8_t> dirty;  // a byte a tile, row after row of tiles
+    int wordsPerRow = 0;
+    std::vector<uint64_t> dirty;  // a bit a piece, wordsPerRow words a row
 };
 
 }  // namespace tf

@@ -28,66 +28,84 @@ int FirstCentre(float x) {
 
 }  // namespace
 
+// A colour made ready for filling spans: what every span of one shape would otherwise work
+// out again.
+struct SoftRaster::Paint {
+    uint8_t rgba[4];
+    uint32_t src = 0;
+    bool opaque = false;
+    // Translucent: red with blue and green with alpha, two bytes at a time:
+    // (src * a + dst * (256 - a)) / 256.
+    uint32_t keep = 0, srb = 0, sg = 0;
+#if defined(__SSE2__)
+    __m128i four, srcPart, keepWide;
+#endif
+
+    explicit Paint(const uint8_t s[4]) {
+        std::memcpy(rgba, s, 4);
+        std::memcpy(&src, s, 4);
+        opaque = s[3] == 255;
+        const uint32_t a = s[3] + (s[3] >> 7);
+        keep = 256 - a;
+        srb = (src & 0x00FF00FFu) * a;
+        sg = ((src >> 8) & 0xFFu) * a;
+#if defined(__SSE2__)
+        four = _mm_set1_epi32(static_cast<int>(src));
+        // Two pixels a register, every channel in 16 bits; alpha is weighed 0 against 256 so
+        // the target keeps its own. The same sums as the plain loop, so the same bytes.
+        const __m128i srcWide = _mm_unpacklo_epi8(four, _mm_setzero_si128());
+        const short sa = static_cast<short>(a), sk = static_cast<short>(keep);
+        srcPart = _mm_mullo_epi16(srcWide, _mm_set_epi16(0, sa, sa, sa, 0, sa, sa, sa));
+        keepWide = _mm_set_epi16(256, sk, sk, sk, 256, sk, sk, sk);
+#endif
+    }
+};
+
 void SoftRaster::Clear(Color c) {
     uint8_t rgba[4];
     ToBytes(c, rgba);
     rgba[3] = 255;
-    for (int y = 0; y < h; ++y) Span(y, 0, w, rgba);
+    const Paint paint(rgba);
+    for (int y = 0; y < h; ++y) Span(y, 0, w, paint);
 }
 
-void SoftRaster::Span(int y, int x0, int x1, const uint8_t s[4]) {
+inline void SoftRaster::Span(int y, int x0, int x1, const Paint& paint) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, w);
     if (x0 >= x1 || y < 0 || y >= h) return;
-    uint8_t* p = px + static_cast<std::ptrdiff_t>(y) * pitch + x0 * 4;
+    uint32_t* q = reinterpret_cast<uint32_t*>(px + static_cast<std::ptrdiff_t>(y) * pitch) + x0;  // rows are 4-byte aligned
     const int n = x1 - x0;
     if (tracking) MarkRow(y, x0, x1);
-    if (coverMode == Cover::behind) {
-        SpanBehind(reinterpret_cast<uint32_t*>(p), cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, s);
-        return;
+    if (coverMode != Cover::off) {
+        if (coverMode == Cover::behind) {
+            SpanBehind(q, cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, paint.rgba);
+            return;
+        }
+        if (paint.opaque) std::fill_n(cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, coverDepth);
     }
-    if (coverMode == Cover::mark && s[3] == 255) std::fill_n(cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, coverDepth);
-    if (s[3] == 255) {
-        uint32_t v;
-        std::memcpy(&v, s, 4);
-        uint32_t* q = reinterpret_cast<uint32_t*>(p);  // rows are 4-byte aligned
-        int i = 0;
-#if defined(__SSE2__)
-        const __m128i four = _mm_set1_epi32(static_cast<int>(v));
-        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), four);
-#endif
-        for (; i < n; ++i) q[i] = v;
-        return;
-    }
-    // Red with blue and green with alpha, two bytes at a time: (src * a + dst * (256 - a)) / 256.
-    uint32_t src;
-    std::memcpy(&src, s, 4);
-    const uint32_t a = s[3] + (s[3] >> 7), keep = 256 - a;
-    const uint32_t srb = (src & 0x00FF00FFu) * a, sg = ((src >> 8) & 0xFFu) * a;
-    uint32_t* q = reinterpret_cast<uint32_t*>(p);
     int i = 0;
+    if (paint.opaque) {
 #if defined(__SSE2__)
-    // Two pixels a register, every channel in 16 bits; alpha is weighed 0 against 256 so the
-    // target keeps its own. The same sums as the loop below, so the same bytes.
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), paint.four);
+#endif
+        for (; i < n; ++i) q[i] = paint.src;
+        return;
+    }
+#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i srcWide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
-    const __m128i weight = _mm_set_epi16(0, static_cast<short>(a), static_cast<short>(a), static_cast<short>(a), 0,
-                                         static_cast<short>(a), static_cast<short>(a), static_cast<short>(a));
-    const __m128i keepWide = _mm_set_epi16(256, static_cast<short>(keep), static_cast<short>(keep),
-                                           static_cast<short>(keep), 256, static_cast<short>(keep),
-                                           static_cast<short>(keep), static_cast<short>(keep));
-    const __m128i srcPart = _mm_mullo_epi16(srcWide, weight);
     for (; i + 4 <= n; i += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
-        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(srcPart, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepWide)), 8);
-        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(srcPart, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepWide)), 8);
+        const __m128i lo =
+            _mm_srli_epi16(_mm_add_epi16(paint.srcPart, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), paint.keepWide)), 8);
+        const __m128i hi =
+            _mm_srli_epi16(_mm_add_epi16(paint.srcPart, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), paint.keepWide)), 8);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), _mm_packus_epi16(lo, hi));
     }
 #endif
     for (; i < n; ++i) {
         const uint32_t d = q[i];
-        const uint32_t rb = ((srb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
-        const uint32_t g = (sg + ((d >> 8) & 0xFFu) * keep) & 0xFF00u;
+        const uint32_t rb = ((paint.srb + (d & 0x00FF00FFu) * paint.keep) >> 8) & 0x00FF00FFu;
+        const uint32_t g = (paint.sg + ((d >> 8) & 0xFFu) * paint.keep) & 0xFF00u;
         q[i] = rb | g | (d & 0xFF000000u);
     }
 }
@@ -232,7 +250,9 @@ void SoftRaster::SpanBehind(uint32_t* q, const uint16_t* depths, int n, const ui
     }
 }
 
-void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]) {
+void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]) { Triangle(a, b, c, Paint(rgba)); }
+
+void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const Paint& rgba) {
     if (a.y > b.y) std::swap(a, b);
     if (b.y > c.y) std::swap(b, c);
     if (a.y > b.y) std::swap(a, b);
@@ -255,7 +275,9 @@ void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]) {
     if (c.y - b.y > 1e-6f) part(b.y, c.y, b, (c.x - b.x) / (c.y - b.y));
 }
 
-void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const uint8_t rgba[4]) {
+void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const uint8_t rgba[4]) { Polygon(p, n, Paint(rgba)); }
+
+void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const Paint& rgba) {
     if (n < 3) return;
     int top = 0, bottom = 0;
     for (int i = 1; i < n; ++i) {
@@ -311,10 +333,11 @@ void SoftRaster::Fill(const Mesh& mesh, Color c) {
     if (rgba[3] == 0) return;
     const auto& v = mesh.vertices;
     const auto& idx = mesh.indices;
+    const Paint paint(rgba);
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
         Triangle(v[static_cast<std::size_t>(idx[i])].pos, v[static_cast<std::size_t>(idx[i + 1])].pos,
-                 v[static_cast<std::size_t>(idx[i + 2])].pos, rgba);
-    for (const Mesh::Polygon& poly : mesh.polygons) Polygon(v.data() + poly.first, poly.count, rgba);
+                 v[static_cast<std::size_t>(idx[i + 2])].pos, paint);
+    for (const Mesh::Polygon& poly : mesh.polygons) Polygon(v.data() + poly.first, poly.count, paint);
 }
 
 }  // namespace tf

@@ -50,7 +50,10 @@ public:
     void RestoreDirty(const uint8_t* picture);
 
 private:
-    void Span(int y, int x0, int x1, const uint8_t rgba[4]);
+    struct Paint;
+    void Triangle(Vec2 a, Vec2 b, Vec2 c, const Paint& paint);
+    void Polygon(const Mesh::Vertex* points, int count, const Paint& paint);
+    void Span(int y, int x0, int x1, const Paint& paint);
     void MarkRow(int y, int x0, int x1) {  // x0 < x1, both on the row
         uint64_t* row = dirty.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
         const int first = x0 / kPieceW, last = (x1 - 1) / kPieceW;

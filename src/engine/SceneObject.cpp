@@ -96,6 +96,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     const Vec3 worldPos = transform.position();
     if (parentObj) std::erase(parentObj->children, this);
     parentObj = newParent;
+    owner->NoteParent(*this);
     if (newParent) newParent->children.push_back(this);
     if (worldPositionStays) transform.SetPosition(worldPos);
 }

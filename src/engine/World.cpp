@@ -13,6 +13,7 @@ World::~World() {
         if (s)
             for (auto& c : s->components) c->StopAllRoutines();
     slots.clear();
+    roots.clear();
 }
 
 SceneObject& World::NewObject(std::string name, bool asTemplate) {
@@ -23,6 +24,7 @@ SceneObject& World::NewObject(std::string name, bool asTemplate) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        roots.push_back(0);
         generations.push_back(1);
     }
     slots[index] = std::make_unique<SceneObject>(*this, std::move(name));
@@ -30,6 +32,7 @@ SceneObject& World::NewObject(std::string name, bool asTemplate) {
     o.index = index;
     o.gen = generations[index];
     o.isTemplate = asTemplate;
+    NoteParent(o);
     o.serial = ++nextSerial;
     ++liveObjects;
     return o;
@@ -58,6 +61,7 @@ SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, C
     copy.transform.localScale = original.transform.localScale;
     if (parent) {
         copy.parentObj = parent;
+        NoteParent(copy);
         parent->children.push_back(&copy);
     }
     for (const auto& c : original.components) {
@@ -218,6 +222,7 @@ void World::DestroyNow(SceneObject* o) {
     freeSlots.push_back(idx);
     --liveObjects;
     slots[idx].reset();
+    roots[idx] = 0;
 }
 
 void World::FlushDestroyed() {
@@ -231,6 +236,7 @@ void World::FlushDestroyed() {
             if (!o) continue;
             if (o->parentObj) std::erase(o->parentObj->children, o);
             o->parentObj = nullptr;
+            NoteParent(*o);
         }
         for (ObjectRef& r : batch)
             if (SceneObject* o = r.Get()) DestroyNow(o);

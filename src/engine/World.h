@@ -50,8 +50,8 @@ public:
     // Calls f(SceneObject&) for every live object without a parent (templates excluded).
     template <class F>
     void ForEachRoot(F&& f) const {
-        for (const auto& s : slots)
-            if (s && !s->isTemplate && !s->parentObj) f(*s);
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            if (roots[i]) f(*slots[i]);
     }
 
     // ---- frame
@@ -99,6 +99,11 @@ private:
     void DestroyNow(SceneObject* o);
 
     std::vector<std::unique_ptr<SceneObject>> slots;
+    // A byte a slot: a live object without a parent that is not a template. Walking these
+    // instead of the objects themselves spares a cache miss an object (thousands of pooled
+    // copies and templates) each time the roots are visited.
+    std::vector<uint8_t> roots;
+    void NoteParent(const SceneObject& o) { roots[o.index] = !o.isTemplate && !o.parentObj; }
     std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
     std::vector<Component*> starting;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,35 @@ TEST_F(SceneObjectTest, FindObjectsWithTagListsOnlyShownObjectsInCreationOrder) 
     EXPECT_TRUE(underHidden.activeSelf());
     hiddenParent.SetActive(true);
     EXPECT_EQ(world.FindObjectsWithTag("Enemy"), (std::vector<SceneObject*>{&a, &underHidden, &b}));
+}
+
+// The roots are the live objects without a parent, templates left out, whatever made them:
+// creating, copying, moving in the tree or destroying (a freed slot is taken again).
+TEST_F(SceneObjectTest, RootsFollowCreationCopiesMovesAndDestruction) {
+    auto roots = [&] {
+        std::vector<std::string> names;
+        world.ForEachRoot([&](const SceneObject& o) { names.push_back(o.name); });
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    SceneObject& a = world.Create("a");
+    SceneObject& b = world.Create("b", &a);
+    SceneObject& pattern = world.CreateTemplate("pattern");
+    world.Create("part", &pattern);
+    EXPECT_EQ(roots(), (Names{"a"}));
+    world.Instantiate(pattern).name = "copy";
+    world.Instantiate(pattern, &a).name = "inside";
+    EXPECT_EQ(roots(), (Names{"a", "copy"}));
+    b.SetParent(nullptr);
+    EXPECT_EQ(roots(), (Names{"a", "b", "copy"}));
+    a.SetParent(&b);
+    EXPECT_EQ(roots(), (Names{"b", "copy"}));
+    world.Destroy(&b);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(roots(), (Names{"copy"}));
+    world.Create("again");
+    EXPECT_EQ(roots(), (Names{"again", "copy"}));
 }
 
 TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndReparentingAppends) {

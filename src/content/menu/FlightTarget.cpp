@@ -6,8 +6,22 @@
 
 namespace tf {
 
+namespace {
+
+// A counter under a group scaled to nothing in width has no width on the screen either.
+bool FlattenedInWidth(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p->transform.localScale.x == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 void FlightTarget::LateUpdate() {
     const SceneObject* c = counter.Get();
+    // A hidden menu (scaled to nothing during a battle) keeps the last place; known without
+    // laying the counter out.
+    if (c && FlattenedInWidth(*c)) return;
     SceneObject* root = c ? RootCanvasOf(*c) : nullptr;
     const Canvas* canvas = root ? root->GetComponent<Canvas>() : nullptr;
     ScreenRect r;

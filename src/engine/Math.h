@@ -34,8 +34,15 @@ inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-// Distances on the ground plane: x and y only.
-inline float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Distances on the ground plane: x and y only. The root of the sum of squares taken in
+// double and rounded once to float is the same float std::hypot gives for every finite
+// difference (the test checks it), without the library call distances cost before.
+inline float Distance2D(Vec3 a, Vec3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    const double sum = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+    if (!std::isfinite(sum)) return std::hypot(dx, dy);  // infinities and NaNs as the library has them
+    return static_cast<float>(std::sqrt(sum));
+}
 
 // Moves `from` toward `to` by at most `maxStep`.
 inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Math.h"
 
 namespace tf {
@@ -97,7 +98,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -110,7 +111,7 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out) const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (SceneObject* ch : children) ch->GetComponentsInChildren(out);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -35,12 +35,14 @@ Routine HeroLogic::SetupTarget() {
         HeroLogic* before[2] = {targetAbility.Get(), targetAttack.Get()};
 
         // A later candidate wins only when it is more than 10 % closer: the choice is sticky.
+        // Every unit looks at every candidate, so the choice is read where this unit stands once.
+        const Vec3 here = transform().position();
         distanceTarget = 999;
         const bool abilityAtEnemies = targetForAbility == TargetCast::enemy;
         for (HeroLogic* u : abilityAtEnemies ? allEnemies : allHeroes) {
             if (abilityAtEnemies && u == this) continue;
             if (!IsAlive(u)) continue;
-            const float d = DistanceTo(*u);
+            const float d = Distance2D(here, u->transform().position());
             if (d <= 0.9f * distanceTarget) {
                 distanceTarget = d;
                 targetAbility = u;
@@ -51,7 +53,7 @@ Routine HeroLogic::SetupTarget() {
         const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
         for (HeroLogic* u : attackAtEnemies ? allEnemies : allHeroes) {
             if (u == this || !IsAlive(u)) continue;
-            const float d = DistanceTo(*u);
+            const float d = Distance2D(here, u->transform().position());
             if (d <= 0.9f * distanceTarget) {
                 distanceTarget = d;
                 targetAttack = u;

@@ -156,7 +156,7 @@ TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
     for (int i = 0; i < 101; ++i) crowd += R"(, { "template": "Goblin", "side": "enemy" })";
     crowd += "] }";
     std::string squad = R"({ "units": [ { "template": "Goblin", "side": "enemy" })";
-    for (int i = 0; i < 11; ++i) squad += R"(, { "template": "Avenger" })";
+    for (int i = 0; i < 51; ++i) squad += R"(, { "template": "Avenger" })";
     squad += "] }";
     const Case cases[] = {
         {R"({ "units": [ { "template": "Avenger" } )", "not readable as JSON"},
@@ -174,7 +174,7 @@ TEST_F(Lab, BadInputIsRefusedWithOneLineNamingItAndNothingRuns) {
         {R"({ "units": [ { "template": "Avenger", "set": { "allLife": 2147483647 } } ] })", "10000000"},
         {R"({ "units": [ { "template": "Avenger", "set": { "speed": 1e39 } } ] })", "units[0].set.speed"},
         {crowd, "at most 100 enemy-side units"},
-        {squad, "at most 10 hero-side units"},
+        {squad, "at most 50 hero-side units"},
         {R"({ "un\nits": [] })", "un its: unknown key"},  // a refusal stays one line
         {R"({ "about": ")" + std::string(10000, 'x') + " }", "line 1, column"},  // and short
         {R"([1, 2])", "a scenario is a JSON object"},

@@ -20,9 +20,10 @@ namespace tf::lab {
 
 class KindProbe;
 
-// The most units a fight may list on each side: the squad's slots on the player's side,
-// and on the other what `tenfold lab --bench` shows a battle to carry in good time.
-inline constexpr int kMaxHeroSideUnits = 10;
+// The most units a fight may list on each side: what `tenfold lab --bench` shows a battle to
+// carry in good time (examples/lab/bench-50v50.json). A squad has ten slots; hero-side units
+// past them fight from their listed places, as the lab never saves their placement.
+inline constexpr int kMaxHeroSideUnits = 50;
 inline constexpr int kMaxEnemySideUnits = 100;
 
 enum class LabMode { fight, campaign, arena, prison };

@@ -18,6 +18,9 @@ void ContentMessages::Add(std::string_view file, std::string_view entry, std::st
     }
     line += ": ";
     line += what;
+    // One line, whatever the names quoted in it hold (a name written with "\n" in it).
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     lines.push_back(std::move(line));
 }
 

@@ -8,7 +8,8 @@ namespace tf {
 class Log;
 
 // What the content loader found wrong, one line per problem: the file, the entry and
-// the field, then what was expected. Loading goes on with safe values after each.
+// the field, then what was expected (control characters in quoted names become spaces).
+// Loading goes on with safe values after each.
 struct ContentMessages {
     std::vector<std::string> lines;
     // The problems no safe value can stand in for (no hero to play, no enemy to fight):

@@ -40,7 +40,7 @@ int CheckSavedRanges(PreferenceStore& prefs, const std::vector<std::string>& her
     for (const IntKey* k : {&isTutorEnd, &Level, &LevelPrison, &AllGold, &AllCrystal, &AllSpins, &CountSquad,
                             &CountItems, &WinStreak, &LoseStreak, &NewSetupEnemies, &ArenaPoints, &isUpdateRanking,
                             &WinRound, &LoseRound, &RoundTime, &EndRound, &DailyCount, &MissionReward, &AddArena,
-                            &AddCrystal, &AddRoulet, &AddDoubleReward, &IsPrivacyRead, &IsRate})
+                            &AddCrystal, &AddRoulet, &AddDoubleReward, &IsPrivacyRead, &IsRate, &IsPush})
         c.Check(*k);
     c.Check(Music);
     c.Check(Sound);
@@ -48,13 +48,20 @@ int CheckSavedRanges(PreferenceStore& prefs, const std::vector<std::string>& her
         c.Check(SlotHeroLvl(n));
         c.Check(HeroPositionX(n));
         c.Check(HeroPositionY(n));
+        for (int s = 0; s < kBodySlots; ++s) {  // the items the last battle mirrored onto enemies
+            c.Check(IsItem(n, s));
+            c.Check(TempEnemyCount(n, s));
+        }
     }
     for (int k = 0; k < 9; ++k) c.Check(Mission(k));
     const int items = Read(prefs, CountItems);
     for (int i = 0; i < items; ++i) c.Record(InventoryRecord(i));
     for (const std::string& name : heroNames) {
         c.Check(HeroLvl(name));
-        for (int s = 0; s < kBodySlots; ++s) c.Record(WornRecord(name, s));
+        for (int s = 0; s < kBodySlots; ++s) {
+            c.Check(WornItem(name, s));
+            c.Record(WornRecord(name, s));
+        }
     }
     return c.replaced;
 }

@@ -25,14 +25,16 @@ TEST(SavedRanges, ValuesOutsideTheirKeysRangeReadAsTheNearestAndAreReplacedWithA
     prefs.SetFloat("Music", std::numeric_limits<float>::quiet_NaN());
     prefs.SetFloat("0_HeroPositionX", 1e30f);
     prefs.SetString("AllCrystal", "lots");  // another kind: absent, nothing to replace
+    prefs.SetInt(WornItem("Avenger", 2).name, 7);
+    prefs.SetInt(IsItem(3, 1).name, -1);
 
     // Reads are safe before the check already.
     EXPECT_EQ(Read(prefs, Level), 0);
     EXPECT_EQ(Read(prefs, CountSquad), kSquadSlots);
     EXPECT_EQ(Read(prefs, Music), 0.f);
 
-    EXPECT_EQ(CheckSavedRanges(prefs, {"Avenger"}, log), 5);
-    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_EQ(CheckSavedRanges(prefs, {"Avenger"}, log), 7);
+    EXPECT_EQ(lines.size(), 7u);
     EXPECT_NE(lines[0].find("Level holds -5, outside 0..1000000; 0 is used"), std::string::npos) << lines[0];
     EXPECT_EQ(prefs.GetInt("Level"), 0);
     EXPECT_EQ(prefs.GetInt("CountSquad"), 10);
@@ -40,6 +42,8 @@ TEST(SavedRanges, ValuesOutsideTheirKeysRangeReadAsTheNearestAndAreReplacedWithA
     EXPECT_EQ(prefs.GetInt("AllGold"), 250);
     EXPECT_EQ(prefs.GetFloat("Music"), 0.f);
     EXPECT_EQ(prefs.GetFloat("0_HeroPositionX"), kMaxPosition);
+    EXPECT_EQ(Read(prefs, WornItem("Avenger", 2)), 1);
+    EXPECT_EQ(prefs.GetInt(IsItem(3, 1).name), 0);
     EXPECT_EQ(CheckSavedRanges(prefs, {"Avenger"}, log), 0);
 
     // Adding stops at the range instead of wrapping.

@@ -89,12 +89,6 @@ bool DrawHeroBadge(std::string_view sprite, Vec2 center, Vec2 size, Color color,
         out.AddRect(center, size * 0.86f, Mul({0.11f, 0.1f, 0.14f, 1}, color), 0, std::min(size.x, size.y) * 0.1f);
         return true;
     }
-    if (sprite == HeroBadgeSprite::hintPlate) {
-        const float r = std::min(size.x, size.y) * 0.18f;
-        out.AddRect(center, size, Mul({0.86f, 0.69f, 0.34f, 1}, color), 0, r);
-        out.AddRect(center, size - Vec2{8, 8}, Mul({0.1f, 0.08f, 0.14f, 0.94f}, color), 0, r * 0.9f);
-        return true;
-    }
     if (sprite == HeroBadgeSprite::noBonus) {
         box.Disc({0.1f, 0.08f, 0.12f, 1}, {0, 0}, 0.48f);
         box.Disc({0.35f, 0.33f, 0.4f, 1}, {0, 0}, 0.4f);

@@ -23,8 +23,6 @@ inline constexpr const char* emptySlot = "Heroes/Back/Empty";
 inline constexpr const char* noBonus = "Heroes/NoBonus";
 inline constexpr const char* greyGold = "Heroes/GoldOff";
 inline constexpr const char* greyCrystal = "Heroes/CrystalOff";
-// A tutorial hint's plate: dark, edged in gold, a little see-through.
-inline constexpr const char* hintPlate = "Heroes/HintPlate";
 }  // namespace HeroBadgeSprite
 
 // `center` and `size` in display-list pixels. False for other names.

@@ -73,6 +73,11 @@ std::size_t Tweens::ActiveCount() const {
     return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](const Item& it) { return !it.dead; }));
 }
 
+bool Tweens::AnyOn(const SceneObject* target) const {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& it) { return !it.dead && it.hasTarget && it.target.Get() == target; });
+}
+
 void Tweens::Advance(std::size_t i) {
     const bool done = items[i].elapsed >= items[i].duration;
     const float t = done ? 1.f : static_cast<float>(static_cast<double>(items[i].elapsed) / items[i].duration);

@@ -37,6 +37,8 @@ public:
     void SetIgnoreTimeScale(uint64_t id, bool ignore = true);
     void SetOnComplete(uint64_t id, std::function<void()> onComplete);
     std::size_t ActiveCount() const;
+    // A live tween moves or tints this object.
+    bool AnyOn(const SceneObject* target) const;
 
     void Step();  // once per frame, after routines
 

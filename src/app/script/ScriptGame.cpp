@@ -147,6 +147,14 @@ bool Below(const SceneObject* o, const SceneObject& root) {
     return false;
 }
 
+// Moving or fading: a tween runs on the button or on something it lies in (its window
+// sliding in, a card growing).
+bool Settling(const World& world, const SceneObject& button) {
+    for (const SceneObject* o = &button; o; o = o->parent())
+        if (world.tweens.AnyOn(o)) return true;
+    return false;
+}
+
 }  // namespace
 
 SceneObject* ScriptGame::FindButton(const std::string& text, std::string& error) {
@@ -183,6 +191,14 @@ void ScriptGame::BackKey() {
 std::string ScriptGame::Screenshot(const std::string& file) { return WriteScreenshot(world, file); }
 
 std::string ScriptGame::Tap(SceneObject& button) {
+    // A finger waits for a button that is still sliding in; one that never comes to rest is refused.
+    ObjectRef ref(&button);
+    for (long f = 0; Settling(world, button); ++f) {
+        if (f >= kTapSettleFrames) return "the button \"" + button.name + "\" is still moving after 2 s";
+        Frame();
+        if (!ref || !button.activeInHierarchy())
+            return "the button \"" + button.name + "\" was hidden while it came to rest";
+    }
     ScreenRect rect;
     if (!ResolveRect(world, button, rect)) return "the button \"" + button.name + "\" has no place on the screen";
     BuildDisplayList(world, shown);
@@ -195,9 +211,12 @@ std::string ScriptGame::Tap(SceneObject& button) {
     ui.Route(world, shown);
     Frame();
     BuildDisplayList(world, shown);
+    // A press that ends off the button clicks nothing: say so rather than go on quietly.
+    const bool stillUnder = ref && Below(UiPointer::HitTest(shown, rect.center), button);
     world.input.PointerUp(rect.center);
     ui.Route(world, shown);
     Frame();
+    if (!stillUnder) return "the button \"" + button.name + "\" moved away under the tap";
     return "";
 }
 

@@ -19,6 +19,8 @@
 namespace tf::script {
 
 inline constexpr double kFrameTime = 1.0 / 60.0;
+// How long `tap` waits for a button that is still moving to come to rest: 2 s of frames.
+inline constexpr long kTapSettleFrames = 120;
 
 // What every game of one script run is started with.
 struct ScriptSettings {

@@ -59,6 +59,8 @@ public:
 
     int Run(const std::vector<Step>& steps) {
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            previousStep = std::move(thisStep);
+            thisStep.clear();
             Event result;
             result["step"] = i;
             std::string error = One(steps[i], result);
@@ -89,8 +91,13 @@ private:
         std::fwrite(s.data(), 1, s.size(), out);
     }
     void Flush() {
-        for (const Event& e : services.sink.Take()) Line(e);
+        for (Event& e : services.sink.Take()) {
+            Line(e);
+            thisStep.push_back(std::move(e));
+        }
     }
+    // The events the step before this one caused, and this one's so far (printed already).
+    std::vector<Event> previousStep, thisStep;
 
     void Quit() {
         if (game->scene.menu) game->scene.menu->OnPause(true);
@@ -143,6 +150,9 @@ private:
                 for (int f = s.value.get<int>(); f > 0; --f) game->Frame();
                 return "";
             case StepKind::until: {
+                // What the step before caused counts too: a call that opens a window at once.
+                for (const Event& e : previousStep)
+                    if (Matches(e, s.value)) return "";
                 const long limit = std::max(1L, FramesFor(s.max));
                 for (long f = 0; f < limit; ++f) {
                     game->Frame();

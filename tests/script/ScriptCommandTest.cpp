@@ -119,6 +119,31 @@ TEST_F(Script, AStepThatFailsWhenReachedEndsTheRunWithItsReason) {
     EXPECT_EQ(StepLine(1)["ok"], false);
 }
 
+// `until` sees what the step before it caused and nothing older; a tap waits for a window
+// still sliding in.
+TEST_F(Script, UntilLooksBackOneStepAndATapWaitsForItsButtonToSettle) {
+    Run(R"([{"prefs": {"isTutorEnd": 1, "Level": 15}}, {"start": {}}, {"tap": "Ranking"},
+            {"until": {"event": "http", "method": "GET"}, "max": 0.1}, {"frames": 1},
+            {"until": {"event": "http"}, "max": 0.1}])");
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_EQ(StepLine(3)["ok"], true);   // the request the tap sent
+    EXPECT_EQ(StepLine(5)["ok"], false);  // two steps back: no longer seen
+    int requests = 0, tapLine = -1, n = 0;
+    for (const json& l : Lines()) {
+        if (l.value("event", "") == "http") ++requests;
+        if (l.value("step", -1) == 2) tapLine = n;
+        ++n;
+    }
+    EXPECT_EQ(requests, 2) << out;  // the clock check at start, then the ranking's date
+    EXPECT_GT(tapLine, 0);
+
+    // The language window slides in for half a second; its button is pressed once it rests.
+    Run(R"([{"prefs": {"isTutorEnd": 1}}, {"start": {}}, {"tap": "Settings"}, {"tap": "Language"},
+            {"tap": "Deutsch"}, {"read": "Language"}])");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(StepLine(5)["Language"], "German") << out;
+}
+
 TEST_F(Script, StepsReadWriteAndCallTheGameByName) {
     Run(R"([
         {"prefs": {"isTutorEnd": 1, "AllGold": 500, "Sound": 1}},

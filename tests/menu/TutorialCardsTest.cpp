@@ -10,6 +10,7 @@
 #include "economy/Chests.h"
 #include "economy/Roulette.h"
 #include "engine/Layout.h"
+#include "engine/ScreenNames.h"
 #include "engine/World.h"
 #include "items/Inventory.h"
 #include "menu/MainMenu.h"

@@ -9,11 +9,9 @@
 #include "app/web/WebStatistics.h"
 #include "engine/Log.h"
 #include "platform/BrowserPreferenceStore.h"
+#include "platform/CommonServices.h"
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/NameGenerator.h"
 #include "platform/NetworkClockCheck.h"
-#include "platform/SponsorRewardedVideo.h"
-#include "platform/StoredNotifications.h"
 #include "platform/TableLocalisation.h"
 #include "profile/SaveKeys.h"
 
@@ -68,30 +66,16 @@ WebServices::WebServices(Log& log) {
     http = std::make_unique<WebHttpClient>();
     // Every page load reads the device clock anew: the page's own server corrects it.
     clockCheck = std::make_unique<NetworkClockCheck>(*clock, *http, log, kClockDatePage);
-    video = std::make_unique<SponsorRewardedVideo>();
-    notifications = std::make_unique<StoredNotifications>(*prefs);
-    localisation = std::make_unique<TableLocalisation>(&log);
-    for (const std::string& line : localisation->LoadDirectory(std::string(TENFOLD_ASSETS_DIR) + "/localisation"))
-        log.Warning("Localisation: " + line);
-    localisation->SetLanguage(Read(*prefs, SaveKeys::Language));
-    names = std::make_unique<SyllableNameGenerator>();
+    common = std::make_unique<CommonServices>(*prefs, std::string(TENFOLD_ASSETS_DIR) + "/localisation", log);
+    common->translations().SetLanguage(Read(*prefs, SaveKeys::Language));
     device = std::make_unique<WebDevice>(*http, log);
-
-    services.prefs = prefs.get();
-    services.stats = stats.get();
-    services.clock = clock.get();
-    services.http = http.get();
-    services.ads = video.get();
-    services.notifications = notifications.get();
-    services.localisation = localisation.get();
-    services.names = names.get();
-    services.device = device.get();
+    services = common->Table(prefs.get(), stats.get(), clock.get(), http.get(), device.get());
 }
 
 WebServices::~WebServices() = default;
 
 void WebServices::Tick(double realSeconds) {
-    video->Tick(realSeconds);
+    common->Tick(realSeconds);
     clockCheck->Tick(realSeconds);
     sinceClockRecord += realSeconds;
     if (sinceClockRecord >= 10) RecordClock();

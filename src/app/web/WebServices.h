@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/web/WebStorage.h"
+#include "platform/CommonServices.h"
 #include "platform/Services.h"
 
 namespace tf {
@@ -15,9 +16,6 @@ class NetworkClockCheck;
 class WebStatistics;
 class WebDevice;
 class SponsorRewardedVideo;
-class StoredNotifications;
-class TableLocalisation;
-class SyllableNameGenerator;
 
 // The real platform services of the browser build. Nothing here fails: a storage that
 // cannot be used is reported and play goes on with a profile in memory (ProfileInMemory()).
@@ -38,7 +36,7 @@ public:
     bool ProfileInMemory() const { return profileInMemory; }
     // Set when a damaged profile was moved aside or none could be kept: what to tell the player.
     const std::string& ProfileNotice() const { return profileNotice; }
-    SponsorRewardedVideo& ads() { return *video; }
+    SponsorRewardedVideo& ads() { return common->ads(); }
 
     // "German" or "Russian" for a browser set to one of them, else "English".
     static std::string LanguageOfBrowser(const std::string& tag);
@@ -53,10 +51,7 @@ private:
     std::unique_ptr<WebStatistics> stats;
     std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<NetworkClockCheck> clockCheck;
-    std::unique_ptr<SponsorRewardedVideo> video;
-    std::unique_ptr<StoredNotifications> notifications;
-    std::unique_ptr<TableLocalisation> localisation;
-    std::unique_ptr<SyllableNameGenerator> names;
+    std::unique_ptr<CommonServices> common;
     std::unique_ptr<WebDevice> device;
 };
 

@@ -4,11 +4,8 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "platform/CommonServices.h"
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/NameGenerator.h"
-#include "platform/SponsorRewardedVideo.h"
-#include "platform/StoredNotifications.h"
-#include "platform/TableLocalisation.h"
 #include "platform/native/AnchoredClock.h"
 #include "platform/native/CurlHttpClient.h"
 #include "platform/native/DesktopDevice.h"
@@ -71,22 +68,9 @@ NativeServices::NativeServices(Log& log, NativeServicesOptions options) {
     }
     http = std::make_unique<CurlHttpClient>();
     clockCheck = std::make_unique<NetworkClockCheck>(*clock, *http, log, options.clockUrl);
-    video = std::make_unique<SponsorRewardedVideo>();
-    notifications = std::make_unique<StoredNotifications>(*prefs);
-    localisation = std::make_unique<TableLocalisation>(&log);
-    localisation->LoadDirectory((fs::path(options.assetsDirectory) / "localisation").string());
-    names = std::make_unique<SyllableNameGenerator>();
+    common = std::make_unique<CommonServices>(*prefs, (fs::path(options.assetsDirectory) / "localisation").string(), log);
     desktop = std::make_unique<DesktopDevice>(*http, log);
-
-    services.prefs = prefs.get();
-    services.stats = stats.get();
-    services.clock = clock.get();
-    services.http = http.get();
-    services.ads = video.get();
-    services.notifications = notifications.get();
-    services.localisation = localisation.get();
-    services.names = names.get();
-    services.device = desktop.get();
+    services = common->Table(prefs.get(), stats.get(), clock.get(), http.get(), desktop.get());
 }
 
 NativeServices::~NativeServices() {
@@ -95,7 +79,7 @@ NativeServices::~NativeServices() {
 }
 
 void NativeServices::Tick(double realSeconds) {
-    if (video) video->Tick(realSeconds);
+    if (common) common->Tick(realSeconds);
     if (!clock) return;
     clockCheck->Tick(realSeconds);
     sinceClockRecord += realSeconds;

@@ -2,19 +2,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/CommonServices.h"
 #include "platform/Services.h"
 
 namespace tf {
 
 class Log;
+class SponsorRewardedVideo;
 class PreferenceStore;
 class AnchoredClock;
 class CurlHttpClient;
-class SponsorRewardedVideo;
 class JsonLinesStatistics;
-class StoredNotifications;
-class TableLocalisation;
-class SyllableNameGenerator;
 class DesktopDevice;
 class MemoryClockRecordStore;
 class NetworkClockCheck;
@@ -54,7 +52,7 @@ public:
     const std::string& ProfilePath() const { return profilePath; }
     bool ProfileInMemory() const { return profileInMemory; }
     const std::string& ProfileRefusal() const { return refusal; }
-    SponsorRewardedVideo& ads() { return *video; }
+    SponsorRewardedVideo& ads() { return common->ads(); }
     DesktopDevice& device() { return *desktop; }
 
 private:
@@ -69,10 +67,7 @@ private:
     std::unique_ptr<NetworkClockCheck> clockCheck;
     double sinceClockRecord = 0;
     std::unique_ptr<CurlHttpClient> http;
-    std::unique_ptr<SponsorRewardedVideo> video;
-    std::unique_ptr<StoredNotifications> notifications;
-    std::unique_ptr<TableLocalisation> localisation;
-    std::unique_ptr<SyllableNameGenerator> names;
+    std::unique_ptr<CommonServices> common;
     std::unique_ptr<DesktopDevice> desktop;
 };
 

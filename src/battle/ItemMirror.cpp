@@ -50,7 +50,7 @@ void BattleLogic::BuildItemMirror(bool loseStreakRule) {
             Write(prefs, IsItem(s, k), 1);
             Write(prefs, TempRarityItem(s, k), rarity);
             Write(prefs, TempEnemyCount(s, k), enemy);
-            if (loseStreakRule && loseStreak >= 2 && rarity > 0 && RandomInclusive(0, 99) < loseStreak * 30)
+            if (loseStreakRule && loseStreak >= 2 && rarity > 0 && RandomInclusive(0, 99) < SatMul(loseStreak, 30))
                 Add(prefs, TempRarityItem(s, k), -1);
             SetupItemsValueOnEnemy(Read(prefs, TempRarityItem(s, k)), enemy);
         }
@@ -67,7 +67,7 @@ void BattleLogic::ReplayItemMirror(bool loseStreakRule) {
         for (int k = 0; k < kBodySlots; ++k) {
             if (Read(prefs, IsItem(s, k)) != 1) continue;
             if (loseStreakRule && loseStreak >= 2 && !name.empty() && Read(prefs, WornRarity(name, k)) > 0 &&
-                RandomInclusive(0, 99) < loseStreak * 30)
+                RandomInclusive(0, 99) < SatMul(loseStreak, 30))
                 Add(prefs, TempRarityItem(s, k), -1);
             SetupItemsValueOnEnemy(Read(prefs, TempRarityItem(s, k)), Read(prefs, TempEnemyCount(s, k)));
         }

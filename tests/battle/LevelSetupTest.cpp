@@ -200,6 +200,11 @@ TEST_F(LevelSetupTest, ItemMirrorIsBuiltThenReplayedAndWornDownByLosses) {
         EXPECT_EQ(Read(prefs(), TempRarityItem(0, 3)), expected);
         EXPECT_EQ(Read(prefs(), IsItem(0, 3)), 1);
     }
+    // The longest streak a profile can hold is as sure a loss, not a chance that wraps.
+    Write(prefs(), LoseStreak, INT32_MAX);
+    battle->TakeRewardAndRepeat();
+    world.RunFor(1);
+    EXPECT_EQ(Read(prefs(), TempRarityItem(0, 3)), -2);
 
     // The counter past 5 starts a fresh mirror.
     Write(prefs(), NewSetupEnemies, 6);

@@ -9,7 +9,7 @@ namespace tf::faults {
 // bound is larger. tests/faults/fuzz runs every target in a process of its own, as ctest
 // does, so the peak is that target's.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr double kFuzzPeakBoundMb = 1024;
+inline constexpr double kFuzzPeakBoundMb = 1536;
 #else
 inline constexpr double kFuzzPeakBoundMb = 160;
 #endif

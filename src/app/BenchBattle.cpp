@@ -40,11 +40,7 @@ void FillEnemies(World& world, BattleLogic& b) {
         SceneObject& o = world.Instantiate(*group[i % group.size()], Vec3{}, Vec3{});
         HeroLogic* u = o.GetComponent<HeroLogic>();
         if (!u) break;
-        o.transform.localScale = {0.6f, 0.6f, 0.6f};
-        o.tag = "Enemy";
-        u->battle = &b;
-        u->cam = b.cam;
-        u->heroSide = HeroLogic::Person::enemy;
+        b.JoinEnemySide(*u);
         u->level = 18;
         auto& cells = u->typeHero == HeroLogic::heroType::melee ? b.cellEnemyMelee : b.cellEnemyDistance;
         if (!cells.empty()) {

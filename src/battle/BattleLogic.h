@@ -77,6 +77,13 @@ public:
     // Puts the tagged units into the side lists and links every unit to both sides.
     // Public for the battle lab, which places its own units.
     void LinkUnits();
+    // A unit just made from a template joins a side as the level set-up makes it: scale,
+    // links to this battle and its camera, side and tag; a squad member also takes its slot
+    // and its life bar (an enemy gets its bar once placed, PlaceEnemies).
+    void JoinSquad(HeroLogic& unit, int slot);
+    void JoinEnemySide(HeroLogic& unit);
+    // Both side totals start the round full with the lives of their units.
+    void ResetSideLives();
 
     // ---- rewards (battle/rewards/)
     void ApplyRewardChances();

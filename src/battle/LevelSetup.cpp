@@ -147,14 +147,37 @@ void BattleLogic::CreateSquad() {
             world().Destroy(&obj);
             continue;
         }
-        obj.transform.localScale = {0.6f, 0.6f, 0.6f};
-        unit->battle = this;
-        unit->countHero = j;
-        unit->cam = cam;
-        unit->heroSide = HeroLogic::Person::hero;
-        obj.tag = "Hero";
-        unit->SetupLevels(colorLifeHero, colorBackLifeHero);
+        JoinSquad(*unit, j);
     }
+}
+
+void BattleLogic::JoinSquad(HeroLogic& unit, int slot) {
+    SceneObject& obj = unit.gameObject();
+    obj.transform.localScale = {0.6f, 0.6f, 0.6f};
+    unit.battle = this;
+    unit.countHero = slot;
+    unit.cam = cam;
+    unit.heroSide = HeroLogic::Person::hero;
+    obj.tag = "Hero";
+    unit.SetupLevels(colorLifeHero, colorBackLifeHero);
+}
+
+void BattleLogic::JoinEnemySide(HeroLogic& unit) {
+    SceneObject& obj = unit.gameObject();
+    obj.transform.localScale = {0.6f, 0.6f, 0.6f};
+    unit.heroSide = HeroLogic::Person::enemy;
+    unit.cam = cam;
+    unit.battle = this;
+    obj.tag = "Enemy";
+}
+
+void BattleLogic::ResetSideLives() {
+    int lifeHero = 0;
+    for (HeroLogic* unit : allHeroes) lifeHero = SatAdd(lifeHero, unit->allLife);
+    int lifeEnemy = 0;
+    for (HeroLogic* unit : allEnemies) lifeEnemy = SatAdd(lifeEnemy, unit->allLife);
+    heroLife.Reset(lifeHero);
+    enemyLife.Reset(lifeEnemy);
 }
 
 HeroLogic* BattleLogic::CreateEnemy(const SceneObject& unitTemplate) {
@@ -165,12 +188,8 @@ HeroLogic* BattleLogic::CreateEnemy(const SceneObject& unitTemplate) {
         world().Destroy(&obj);
         return nullptr;
     }
-    obj.transform.localScale = {0.6f, 0.6f, 0.6f};
     AddOnce(tempEnemies, unit);
-    unit->heroSide = HeroLogic::Person::enemy;
-    unit->cam = cam;
-    unit->battle = this;
-    obj.tag = "Enemy";
+    JoinEnemySide(*unit);
     return unit;
 }
 
@@ -231,9 +250,6 @@ Routine BattleLogic::SetupLevelRoutine() {
         GenerateCampaignEnemies();
 
     LinkUnits();
-    int lifeHero = 0;
-    for (HeroLogic* unit : allHeroes) lifeHero = SatAdd(lifeHero, unit->allLife);
-
     PlaceEnemies();
 
     if (Read(prefs, isTutorEnd) == 0) {
@@ -245,10 +261,7 @@ Routine BattleLogic::SetupLevelRoutine() {
         }
     }
 
-    int lifeEnemy = 0;
-    for (HeroLogic* unit : allEnemies) lifeEnemy = SatAdd(lifeEnemy, unit->allLife);
-    heroLife.Reset(lifeHero);
-    enemyLife.Reset(lifeEnemy);
+    ResetSideLives();
 
     co_await Wait(arena ? 3.0 : 0.5);
 

@@ -10,7 +10,6 @@
 #include "battle/BattleLogic.h"
 #include "content/BattleScene.h"
 #include "engine/Camera.h"
-#include "engine/Saturating.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/TestServices.h"
@@ -241,22 +240,15 @@ private:
             SceneObject& obj = world.Instantiate(*tpl, Vec3{0, 0, 0}, Vec3{0, 0, 0});
             HeroLogic* unit = obj.GetComponent<HeroLogic>();
             if (!unit) return u.where + ": template \"" + u.templateName + "\" carries no unit";
-            obj.transform.localScale = {0.6f, 0.6f, 0.6f};
-            unit->battle = &b;
-            unit->cam = b.cam;
             if (u.side == HeroLogic::Person::hero) {
                 const float slot = static_cast<float>(heroSlot);
                 const Vec3 at = u.position ? Vec3{u.position->x, u.position->y, 0}
                                            : CellPosition(b.cellBattle, heroSlot + 4, {-4 - slot, 0, 0});
                 obj.transform.SetPosition(at);
-                unit->countHero = static_cast<int>(heroSlot++);
-                unit->heroSide = HeroLogic::Person::hero;
-                obj.tag = "Hero";
-                unit->SetupLevels(b.colorLifeHero, b.colorBackLifeHero);
+                b.JoinSquad(*unit, static_cast<int>(heroSlot++));
                 if (std::string e = Apply(*unit, u); !e.empty()) return e;
             } else {
-                unit->heroSide = HeroLogic::Person::enemy;
-                obj.tag = "Enemy";
+                b.JoinEnemySide(*unit);
                 if (u.level) unit->level = *u.level;
                 Vec3 at;
                 if (u.position) at = {u.position->x, u.position->y, 0};
@@ -275,12 +267,7 @@ private:
             if (std::string e = Apply(*unit, *u); !e.empty()) return e;
         }
 
-        int lifeHero = 0;
-        for (HeroLogic* unit : b.allHeroes) lifeHero = SatAdd(lifeHero, unit->allLife);
-        int lifeEnemy = 0;
-        for (HeroLogic* unit : b.allEnemies) lifeEnemy = SatAdd(lifeEnemy, unit->allLife);
-        b.heroLife.Reset(lifeHero);
-        b.enemyLife.Reset(lifeEnemy);
+        b.ResetSideLives();
         b.allDiePersons.clear();
         b.allDieHeroes.clear();
         b.allDieEnemies.clear();

@@ -78,6 +78,11 @@ Routine BattleLogic::StartMainMenu() {
     }
     world().time.SetTimeScale(1);
     SetShown(canvasLevel, false);
+    // The result and pause windows lie on a canvas of their own above the level's: they go
+    // with it, or the window just left would stay over the home screen.
+    SetShown(windowWin, false);
+    SetShown(windowLose, false);
+    SetShown(windowSettings, false);
     StartRoutine(ClearHeroesAndEnemies(false));
     HideMenuCanvas(false);
     if (menu) menu->ClearMemory();

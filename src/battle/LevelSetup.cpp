@@ -1,3 +1,4 @@
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/Statistics.h"
 #include "profile/FirstRun.h"
+#include "profile/LocalText.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
 
@@ -82,11 +84,11 @@ void BattleLogic::SetupButtonsAndTitles() {
         SetText(nameEnemy, name);
         SetText(roundInSettings, name);
     } else if (prison) {
-        SetText(nameEnemy, "Prison #" + std::to_string(levelPrison + 1));
-        SetText(roundInSettings, "Prison " + std::to_string(levelPrison + 1));
+        SetText(nameEnemy, LocalText(services, "Prison #") + std::to_string(levelPrison + 1));
+        SetText(roundInSettings, LocalText(services, "Prison ") + std::to_string(levelPrison + 1));
     } else {
-        SetText(nameEnemy, "Raid #" + std::to_string(level + 1));
-        SetText(roundInSettings, "RAID " + std::to_string(level + 1));
+        SetText(nameEnemy, LocalText(services, "Raid #") + std::to_string(level + 1));
+        SetText(roundInSettings, LocalText(services, "RAID ") + std::to_string(level + 1));
     }
 
     const BackgroundLists lists =

@@ -10,6 +10,7 @@
 #include "content/HeroesScene.h"
 #include "content/InventoryWindow.h"
 #include "content/ModeWindows.h"
+#include "content/menu/MenuWidgets.h"
 #include "items/Inventory.h"
 #include "content/SceneWidgets.h"
 #include "content/SharedTemplates.h"
@@ -127,6 +128,23 @@ void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v)
     if (auto* ranking = menu.Part<ArenaRanking>()) ranking->rankingDateUrl = v.rankingDateUrl;
 }
 
+// Fixed captions and titles the window builders write in English: each label showing one of
+// them gets its Translate component, keyed by the English text. Labels the rules write are
+// never among them.
+constexpr const char* kFixedCaptions[] = {
+    "Close", "Forge", "Take off", "Equip", "Level up", "Magic", "Damage", "Life", "Physical resistance", "Level",
+    "All", "Armour", "Boots", "Gloves", "Heroes", "Auto play", "Your name",
+    "Fight!", "Main menu", "Restart", "Continue", "x2 reward (video)", "Repeat", "Menu", "Next", "Take",
+    "Victory!", "Defeat", "Magic resistance", "Ability", "Inventory", "Pause", "OK", "Back",
+};
+
+void TranslateFixedCaptions(World& world, Services& services) {
+    world.ForEachRoot([&](SceneObject& root) {
+        for (const char* ui : {"MenuCanvas", "MenuOverlays", "CanvasLevel", "BattleWindows", "PlacementCard"})
+            if (root.name == ui) Ui::TranslateTexts(root, kFixedCaptions, &services);
+    });
+}
+
 }  // namespace
 
 BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise) {
@@ -181,6 +199,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
             if (auto* look = own->GetComponent<FloatingNumberLook>()) look->bars = battle.canvasLevel;
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);
+    TranslateFixedCaptions(world, services);
 
     ObjectPool& pool = controllers.AddComponent<ObjectPool>();
     pool.battle = &battle;

@@ -10,6 +10,7 @@
 #include "engine/Widgets.h"
 #include "engine/World.h"
 #include "menukit/MenuHost.h"
+#include "profile/LocalText.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -58,7 +59,7 @@ void DailyReward::SetupDailyReward() {
     const int day = DayIndex();
 
     if (daily_text)
-        daily_text->text = "Daily Login Rewards <color=#f6e19c>" + std::to_string(day + 1) + "</color>/7";
+        daily_text->text = LocalText(menu.services, "Daily Login Rewards ") + "<color=#f6e19c>" + std::to_string(day + 1) + "</color>/7";
     auto showUpTo = [](std::vector<SceneObject*>& marks, int count) {
         for (std::size_t i = 0; i < marks.size(); ++i)
             if (marks[i]) marks[i]->SetActive(static_cast<int>(i) < count);

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "menukit/MenuHost.h"
 #include "menukit/UsageEvents.h"
+#include "profile/LocalText.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -66,7 +67,7 @@ void PiggyBank::CreatePig() {
     pigMaxResult = SaturateInt(int64_t{menu.forLevel} * Read(Prefs(), SaveKeys::Level) * 5 + 2500);
     pigResult = PigResult(pigMaxResult, freePigSecondsMax, countSecondPig);
     if (pigResultTxt) pigResultTxt->text = std::to_string(pigResult);
-    if (pigMaxRewardTxt) pigMaxRewardTxt->text = "Offline Max Reward : " + std::to_string(pigMaxResult);
+    if (pigMaxRewardTxt) pigMaxRewardTxt->text = LocalText(menu.services, "Offline Max Reward : ") + std::to_string(pigMaxResult);
     if (pigResultSlider)
         pigResultSlider->fillAmount =
             pigMaxResult > 0 ? static_cast<float>(pigResult) / static_cast<float>(pigMaxResult) : 0.f;

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "menu/MainMenu.h"
 #include "platform/PreferenceStore.h"
+#include "profile/LocalText.h"
 #include "units/effects/ObjectPool.h"
 
 namespace tf {
@@ -67,7 +68,7 @@ void MainMenu::SetupPrisonCounters() {
     const std::string done = std::to_string(Read(*Prefs(), SaveKeys::LevelPrison));
     const std::string total = std::to_string(levelPrison);
     if (prisonCountMain) prisonCountMain->text = done + " / " + total;
-    if (prisonCount) prisonCount->text = "Completed levels: " + done + " / " + total;
+    if (prisonCount) prisonCount->text = LocalText(services, "Completed levels: ") + done + " / " + total;
 }
 
 }  // namespace tf

@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "profile/LocalText.h"
 #include "profile/SaveKeys.h"
 
 namespace tf {
@@ -54,7 +55,7 @@ void ArenaEntry::OpenArena() {
     // Written once here: the countdown that resets AddArena does not rewrite it.
     const int used = Read(Prefs(), SaveKeys::AddArena);
     if (attepts)
-        attepts->text = "Number of attempts: " + std::to_string(attemptsPerDay - used) + " / " +
+        attepts->text = LocalText(menu.services, "Number of attempts: ") + std::to_string(attemptsPerDay - used) + " / " +
                         std::to_string(attemptsPerDay);
     if (Timers* timers = menu.Part<Timers>(); timers && arena) {
         timers->periods.RefreshPanel(*arena);

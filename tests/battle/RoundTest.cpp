@@ -1,4 +1,6 @@
 #include "BattleFixture.h"
+#include "engine/DisplayListBuilder.h"
+#include "engine/Layout.h"
 #include "units/BattleObserver.h"
 #include "units/HeroFields.h"
 
@@ -294,6 +296,67 @@ INSTANTIATE_TEST_SUITE_P(RoundTest, RoundDecision,
                          ::testing::Values(DeathOrder{{2, 3}, true}, DeathOrder{{3, 2}, true},
                                            DeathOrder{{2, 3, 0, 1}, true}, DeathOrder{{0, 1, 2, 3}, false},
                                            DeathOrder{{1, 2, 0, 3}, false}, DeathOrder{{0, 2, 3}, true}),
+                         [](const auto& info) { return Describe(info.param); });
+
+// One way back from a battle to the home screen: how the round ended and what was pressed.
+struct WayBack {
+    enum class End { none, win, lose } end;
+    bool backKey;  // otherwise the window's own button: Menu on the pause window, Take, Menu
+};
+
+std::string Describe(const WayBack& w) {
+    const char* window = w.end == WayBack::End::win ? "WinWindow" : w.end == WayBack::End::lose ? "LoseWindow" : "PauseWindow";
+    return std::string(window) + (w.backKey ? "_BackKey" : "_Button");
+}
+void PrintTo(const WayBack& w, std::ostream* out) { *out << Describe(w); }
+
+class WayBackHome : public RoundTest, public ::testing::WithParamInterface<WayBack> {};
+
+TEST_P(WayBackHome, EndsOnTheHomeScreenWithTheFieldPutAway) {
+    const WayBack& c = GetParam();
+    world.screen = {1280, 720};
+    Write(prefs(), Level, 12);  // past the tutorial screens that cover the result windows
+    StartCampaignRound();
+    world.RunFor(2);
+    if (c.end == WayBack::End::win) KillAll(battle->allEnemies);
+    if (c.end == WayBack::End::lose) KillAll(battle->allHeroes);
+    world.RunFor(3);
+    SceneObject* window = c.end == WayBack::End::win    ? battle->windowWin
+                          : c.end == WayBack::End::lose ? battle->windowLose
+                                                        : nullptr;
+    if (window) {
+        ASSERT_TRUE(window->activeInHierarchy());
+    }
+    if (c.backKey) {
+        DisplayList shown;
+        BuildDisplayList(world, shown);
+        world.input.BackKey();
+        UiPointer().Route(world, shown);
+    } else if (c.end == WayBack::End::win) {
+        battle->TakeReward();
+    } else if (c.end == WayBack::End::lose) {
+        battle->CloseReward();
+    } else {
+        battle->OpenSettings();
+        world.RunFor(1);
+        battle->ToMainMenu();
+    }
+    world.RunFor(1);
+    EXPECT_TRUE(menu->windowHome->activeInHierarchy());
+    EXPECT_NE(menu->canvas->GetChild(0).localScale, (Vec3{0, 0, 0}));
+    EXPECT_FALSE(battle->canvasLevel->activeSelf());
+    EXPECT_FALSE(menu->windowLoading->activeSelf());
+    EXPECT_EQ(world.time.timeScale(), 1.f);
+    EXPECT_FALSE(battle->windowWin->activeInHierarchy());
+    EXPECT_FALSE(battle->windowLose->activeInHierarchy());
+    EXPECT_FALSE(battle->windowSettings->activeInHierarchy());
+    EXPECT_TRUE(world.FindObjectsWithTag("Hero").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTest, WayBackHome,
+                         ::testing::Values(WayBack{WayBack::End::none, false}, WayBack{WayBack::End::win, false},
+                                           WayBack{WayBack::End::win, true}, WayBack{WayBack::End::lose, false},
+                                           WayBack{WayBack::End::lose, true}),
                          [](const auto& info) { return Describe(info.param); });
 
 class PlacementKeptTest : public BattleFixture {};

@@ -84,6 +84,14 @@ TEST_F(RewardsTest, DailyRewardOffersTheDayBooksItOnceAndStartsTheNextPeriod) {
     EXPECT_NEAR(timers().daily.endTime.SecondsSince(timers().periods.Now()), timers().freeDailySeconds, 1);
     EXPECT_FALSE(Read(prefs(), SaveKeys::AdsDailyStart).empty());
     EXPECT_EQ(services.notifications.scheduled.size(), before + 31);
+    // A day apart, the last 31 days ahead: none at 32.
+    const DateTime now = services.clock.DeviceNow();
+    for (int k = 1; k <= 31; ++k) {
+        const Notification& n = services.notifications.scheduled[before + static_cast<std::size_t>(k) - 1];
+        EXPECT_EQ(n.fireTime.SecondsSince(now), 86400.0 * k);
+        EXPECT_EQ(n.smallIcon, "btn_icon_gift");
+        EXPECT_EQ(n.largeIcon, "big_icon_gift");
+    }
     Frames(29);
     EXPECT_TRUE(daily().windowDaily->activeSelf());
     Frames(2);

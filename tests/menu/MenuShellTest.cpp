@@ -334,6 +334,30 @@ TEST_F(MenuShell, LanguagesAreStoredAsTheWindowShowsThem) {
     EXPECT_EQ(title->_text->text, "Einstellungen");
 }
 
+// Texts the rules compose around a number keep their fixed part in the player's language.
+TEST_F(MenuShell, ComposedTextsFollowTheStoredLanguage) {
+    struct Case {
+        const char* language;
+        const char* raid;
+        const char* completed;
+    } cases[] = {
+        {"English", "Raid #1", "Completed levels: 0 / "},
+        {"German", "Raubzug #1", "Abgeschlossene Stufen: 0 / "},
+        {"Russian", "Набег №1", "Пройдено уровней: 0 / "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        PlayedProfile();
+        Write(prefs(), SaveKeys::Language, c.language);
+        Start();
+        Frames(2);
+        EXPECT_EQ(menu->prisonCount->text.rfind(c.completed, 0), 0u) << menu->prisonCount->text;
+        scene.battle->SetupLevel();
+        EXPECT_EQ(scene.battle->nameEnemy->text, c.raid);
+    }
+    EXPECT_TRUE(services.localisation.MissingKeys().empty());
+}
+
 TEST_F(MenuShell, AMissingTranslationShowsItsKeyAndIsLogged) {
     PlayedProfile();
     Start();
@@ -368,6 +392,38 @@ TEST_F(MenuShell, EveryFixedLabelIsTranslatedInEveryLanguage) {
         ASSERT_TRUE(services.localisation.SetLanguage(language));
         for (const std::string& key : keys) EXPECT_TRUE(services.localisation.Lookup(key)) << language << " " << key;
     }
+}
+
+// In German no label the player can be shown still reads as one of the English texts the
+// tables translate: a fixed text without its Translate component would.
+TEST_F(MenuShell, NoLabelKeepsAnEnglishTextInAnotherLanguage) {
+    PlayedProfile();
+    Write(prefs(), SaveKeys::Language, "German");
+    Start();
+    Frames(2);
+    std::vector<std::string> english;
+    world->ForEachRoot([&](SceneObject& root) {
+        std::vector<SceneObject*> stack{&root};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            const Label* label = o->GetComponent<Label>();
+            // A card's name is the rules' text.
+            if (label && o->name != "Name" && !o->GetComponent<Translate>() && !label->text.empty()) {
+                ASSERT_TRUE(services.localisation.SetLanguage("English"));
+                const bool isEnglishText = services.localisation.Lookup(label->text).has_value();
+                ASSERT_TRUE(services.localisation.SetLanguage("German"));
+                const auto german = services.localisation.Lookup(label->text);
+                if (isEnglishText && german && *german != label->text) {
+                    std::string path = o->name;
+                    for (const SceneObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
+                    english.push_back(path + ": " + label->text);
+                }
+            }
+            for (SceneObject* c : o->Children()) stack.push_back(c);
+        }
+    });
+    for (const std::string& e : english) ADD_FAILURE() << e;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/Physics2D.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
+#include "menu/Translate.h"
 #include "modes/ArenaRanking.h"
 
 namespace tf {
@@ -138,10 +139,21 @@ constexpr const char* kFixedCaptions[] = {
     "Victory!", "Defeat", "Magic resistance", "Ability", "Inventory", "Pause", "OK", "Back",
 };
 
+void TranslateFixedCaptions(SceneObject& o, Services& services) {
+    Label* label = o.GetComponent<Label>();
+    if (label && !o.GetComponent<Translate>())
+        for (const char* text : kFixedCaptions)
+            if (label->text == text) {
+                Ui::Translated(*label, text, &services);
+                break;
+            }
+    for (SceneObject* child : o.Children()) TranslateFixedCaptions(*child, services);
+}
+
 void TranslateFixedCaptions(World& world, Services& services) {
     world.ForEachRoot([&](SceneObject& root) {
         for (const char* ui : {"MenuCanvas", "MenuOverlays", "CanvasLevel", "BattleWindows", "PlacementCard"})
-            if (root.name == ui) Ui::TranslateTexts(root, kFixedCaptions, &services);
+            if (root.name == ui) TranslateFixedCaptions(root, services);
     });
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "content/BattleScene.h"
 #include "engine/World.h"
 #include "menu/MainMenu.h"
@@ -84,7 +86,8 @@ struct ArenaRankingTest : ::testing::Test {
     BattleScene scene;
     MainMenu* menu = nullptr;
     ArenaRanking* ranking = nullptr;
-    fs::path root = fs::temp_directory_path() / ("tenfold-ranking-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process: ctest runs these tests side by side, and gtest's seed comes from the clock.
+    fs::path root = fs::temp_directory_path() / ("tenfold-ranking-" + std::to_string(::getpid()));
     std::vector<std::string> lines;
 
     void SetUp() override {

@@ -46,13 +46,23 @@ protected:
     SceneObject& SpawnSpark() { return ObjectPool::Spawn(world, ObjectPool::Of(battle), spark, {1, 2, 0}, {}); }
 };
 
-TEST_F(Pool, CreatesHiddenNumberedCopiesAndListsAbilityEffects) {
+TEST_F(Pool, MakesNumberedCopiesOnFirstUseKeepsThemAndListsAbilityEffects) {
     EXPECT_EQ(ObjectPool::Of(battle), pool);
+    EXPECT_TRUE(battle->tempPoolObjects.empty());  // nothing is made before it is asked for
+    for (int i = 0; i < 10; ++i) ObjectPool::Unspawn(SpawnSpark());
+    ObjectPool::Unspawn(ObjectPool::Spawn(world, pool, number, {}, {}));
     ASSERT_EQ(battle->tempPoolObjects.size(), 10u);  // only the "Ability" copies
     EXPECT_EQ(battle->tempPoolObjects[0]->name, "Spark0");
     EXPECT_EQ(battle->tempPoolObjects[9]->name, "Spark9");
     for (const ObjectRef& o : battle->tempPoolObjects) EXPECT_FALSE(o->activeSelf());
-    EXPECT_EQ(pool->activeCachedObjects.size(), 13u);
+    EXPECT_EQ(pool->activeCachedObjects.size(), 11u);
+
+    // Once made, a place's copy is handed out again: nothing new is made.
+    const std::size_t objects = world.ObjectCount();
+    for (int i = 0; i < 10; ++i) ObjectPool::Unspawn(SpawnSpark());
+    EXPECT_EQ(world.ObjectCount(), objects);
+    EXPECT_EQ(battle->tempPoolObjects.size(), 10u);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(Pool, EleventhSpawnWarnsAndReusesAShownCopy) {

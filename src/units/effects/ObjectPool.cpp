@@ -30,18 +30,18 @@ void ObjectPool::Initialise() {
     initialised = true;
     battlePool = battle;
     if (battlePool) battlePool->RegisterPool(*this);
+    // Each copy is made the first time its place comes round (GetNextObjectInCache): most
+    // battles use a few of the hundreds of places, and making them all was most of a
+    // battle's set-up.
     std::size_t total = 0;
     for (ObjectCache& cache : caches) {
         cache.objects.clear();
         cache.cacheIndex = 0;
         if (!cache.sourceTemplate || cache.cacheSize <= 0) continue;
-        for (int i = 0; i < cache.cacheSize; ++i) cache.objects.push_back(&MakeCopy(cache, i));
+        cache.objects.resize(static_cast<std::size_t>(cache.cacheSize));
         total += static_cast<std::size_t>(cache.cacheSize);
     }
     activeCachedObjects.reserve(total);
-    for (const ObjectCache& cache : caches)
-        for (const ObjectRef& ref : cache.objects)
-            if (SceneObject* o = ref.Get()) activeCachedObjects[Key(*o)] = false;
 }
 
 SceneObject& ObjectPool::MakeCopy(ObjectCache& cache, int index) {
@@ -69,7 +69,7 @@ SceneObject& ObjectPool::GetNextObjectInCache(ObjectCache& cache) {
     for (int i = 0; i < size; ++i) {
         obj = cache.objects[static_cast<std::size_t>(cache.cacheIndex)].Get();
         if (!obj) {
-            // A copy destroyed by other means is made again in its place.
+            // Not made yet, or destroyed by other means: made in its place.
             obj = &MakeCopy(cache, cache.cacheIndex);
             cache.objects[static_cast<std::size_t>(cache.cacheIndex)] = obj;
             activeCachedObjects[Key(*obj)] = false;

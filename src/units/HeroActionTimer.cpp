@@ -132,14 +132,15 @@ Routine HeroLogic::StartIdle() {
 void HeroLogic::LateUpdate() {
     if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
     const Screen& screen = world().screen;
-    screenPos = cam->WorldToScreenPoint(transform().position());
-    Vec3 p = transform().position();
+    const Vec3 at = transform().position();
+    screenPos = cam->WorldToScreenPoint(at);
+    Vec3 p = at;
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     if (screenPos.x > w) p.x = cam->ScreenToWorldPoint({w, screenPos.y, screenPos.z}).x;
     else if (screenPos.x < 0) p.x = cam->ScreenToWorldPoint({0, screenPos.y, screenPos.z}).x;
     if (screenPos.y > h) p.y = cam->ScreenToWorldPoint({screenPos.x, h, screenPos.z}).y;
     else if (screenPos.y < 0) p.y = cam->ScreenToWorldPoint({screenPos.x, 0, screenPos.z}).y;
-    if (!(p == transform().position())) transform().SetPosition(p);
+    if (!(p == at)) transform().SetPosition(p);
 }
 
 }  // namespace tf

@@ -35,19 +35,21 @@ int64_t TotalTicks(const std::vector<Ticker*>& hosts) {
     return n;
 }
 
-// N routines, each looping `co_await Wait(0.1)`, at 1/60 s frames: six frames resume each once.
-void BM_ResumeWaitLoop(benchmark::State& state) {
-    const int routines = static_cast<int>(state.range(0));
-    World world;
+// Starts N routines, a few per object like units with their timers: `routine(host, i)`
+// makes the i-th.
+template <class MakeRoutine>
+std::vector<Ticker*> StartTickers(World& world, int routines, MakeRoutine routine) {
     std::vector<Ticker*> hosts;
-    // A few routines per object, like units with their timers.
     for (int i = 0; i < routines; i += 4) {
         Ticker& t = world.Create("unit").AddComponent<Ticker>();
         hosts.push_back(&t);
-        for (int k = 0; k < 4 && i + k < routines; ++k) t.StartRoutine(t.Loop());
+        for (int k = 0; k < 4 && i + k < routines; ++k) t.StartRoutine(routine(t, i + k));
     }
-    world.RunFrames(12);  // warm-up: queues and lists reach their working size
+    return hosts;
+}
 
+// Runs the world six frames an iteration; reports time and heap allocations per resume.
+void MeasureResumes(benchmark::State& state, World& world, const std::vector<Ticker*>& hosts) {
     const int64_t ticksBefore = TotalTicks(hosts);
     const uint64_t allocsBefore = bench::AllocationCount();
     for (auto _ : state) world.RunFrames(6);
@@ -59,36 +61,30 @@ void BM_ResumeWaitLoop(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_resume"] = resumes ? static_cast<double>(allocs) / static_cast<double>(resumes) : 0.0;
 }
+
+// N routines, each looping `co_await Wait(0.1)`, at 1/60 s frames: six frames resume each once.
+void BM_ResumeWaitLoop(benchmark::State& state) {
+    World world;
+    const std::vector<Ticker*> hosts =
+        StartTickers(world, static_cast<int>(state.range(0)), [](Ticker& t, int) { return t.Loop(); });
+    world.RunFrames(12);  // warm-up: queues and lists reach their working size
+    MeasureResumes(state, world, hosts);
+}
 BENCHMARK(BM_ResumeWaitLoop)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // N routines, each looping `co_await Wait(s)` with s drawn from 0..0.2 s (4,096 lengths drawn
 // once), at 1/60 s frames. No two routines are in step and almost every wait has a length
 // of its own. The world runs for a while first, so what is measured is a long session.
 void BM_ResumeRandomWaits(benchmark::State& state) {
-    const int routines = static_cast<int>(state.range(0));
     World world;
     world.random.Seed(7);
     std::vector<double> lengths(4096);
     for (double& l : lengths) l = world.random.Range(0.f, 0.2f);
-    std::vector<Ticker*> hosts;
-    for (int i = 0; i < routines; i += 4) {
-        Ticker& t = world.Create("unit").AddComponent<Ticker>();
-        hosts.push_back(&t);
-        for (int k = 0; k < 4 && i + k < routines; ++k)
-            t.StartRoutine(t.RandomLoop(lengths, static_cast<std::size_t>(i + k) * 37 % lengths.size()));
-    }
+    const std::vector<Ticker*> hosts = StartTickers(world, static_cast<int>(state.range(0)), [&](Ticker& t, int i) {
+        return t.RandomLoop(lengths, static_cast<std::size_t>(i) * 37 % lengths.size());
+    });
     world.RunFrames(static_cast<int>(state.range(1)));  // warm-up: a session that has run a while
-
-    const int64_t ticksBefore = TotalTicks(hosts);
-    const uint64_t allocsBefore = bench::AllocationCount();
-    for (auto _ : state) world.RunFrames(6);
-    const int64_t resumes = TotalTicks(hosts) - ticksBefore;
-    const uint64_t allocs = bench::AllocationCount() - allocsBefore;
-
-    state.counters["resumes"] = static_cast<double>(resumes);
-    state.counters["time_per_resume"] =
-        benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_resume"] = resumes ? static_cast<double>(allocs) / static_cast<double>(resumes) : 0.0;
+    MeasureResumes(state, world, hosts);
 }
 BENCHMARK(BM_ResumeRandomWaits)
     ->Args({1000, 60})

@@ -16,7 +16,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (routines.size() >= 16 && routines.size() == routines.capacity()) {
         std::erase_if(routines, [](const RoutineHandle& h) { return !h.IsRunning(); });
     }
-    RoutineHandle h = owner->world().scheduler.Start(std::move(routine));
+    RoutineHandle h = owner->world().scheduler.Start(std::move(routine), this);
     if (h.IsRunning()) routines.push_back(h);
     return h;
 }

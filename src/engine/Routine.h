@@ -86,7 +86,7 @@ struct WaitAwaiter {
     int64_t micros;
     bool realTime;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept;
+    inline void await_suspend(Routine::Handle h) noexcept;  // in Scheduler.h
     void await_resume() const noexcept {}
 };
 
@@ -99,3 +99,6 @@ inline WaitAwaiter NextFrame() { return {0, false}; }
 inline WaitAwaiter WaitRealtime(double seconds) { return {GameTime::ToMicros(seconds), true}; }
 
 }  // namespace tf
+
+// Waiting goes straight to the scheduler's queues, inline.
+#include "engine/Scheduler.h"

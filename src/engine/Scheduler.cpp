@@ -1,5 +1,7 @@
 #include "engine/Scheduler.h"
 
+#include "engine/RoutineHandle.h"
+
 #include <algorithm>
 
 namespace tf {
@@ -21,11 +23,6 @@ void Routine::await_suspend(Handle parent) noexcept {
     if (child.scheduler) child.scheduler->HandOver(child.task, handle);
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
-    Routine::promise_type& p = h.promise();
-    if (p.scheduler) p.scheduler->EnqueueWait(p.task, micros, realTime);
-}
-
 
 bool RoutineHandle::IsRunning() const { return scheduler && scheduler->IsRunning(slot, gen); }
 void RoutineHandle::Stop() {
@@ -36,7 +33,7 @@ void RoutineHandle::Stop() {
 
 Scheduler::~Scheduler() { StopAll(); }
 
-RoutineHandle Scheduler::Start(Routine routine) {
+RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
     if (!routine.Valid()) return {};
     uint32_t slot;
     if (!freeSlots.empty()) {
@@ -49,6 +46,7 @@ RoutineHandle Scheduler::Start(Routine routine) {
     Task& t = tasks[slot];
     t.root = routine.Release();
     t.leaf = t.root;
+    t.touches = touches;
     t.order = nextOrder++;
     t.live = true;
     t.running = false;
@@ -109,167 +107,64 @@ void Scheduler::Finish(uint32_t slot) {
     if (root) root.destroy();
 }
 
-namespace {
-
-// The heap of far waits keeps the earliest wake on top; equal wakes by start order.
-bool WakesLater(const auto& a, const auto& b) { return a.wake != b.wake ? a.wake > b.wake : a.order > b.order; }
-
-}  // namespace
-
-Scheduler::Ring* Scheduler::RingFor(int64_t micros) {
-    // Waits of one length tend to come in runs (every unit's 0.1 s tick): try the last one first.
-    if (lastRing < ringCount && rings[lastRing].length == micros) return &rings[lastRing];
-    Candidate& c = candidates[Place(micros)];
-    if (c.length == micros && c.ring) {
-        lastRing = c.ring - 1;
-        return &rings[lastRing];
-    }
-    if (c.length != micros) {
-        if (c.ring) return nullptr;  // the place belongs to another length's ring
-        c.length = micros;
-        c.uses = 0;
-    }
-    if (++c.uses < kUsesForRing || ringCount == kMaxRings) return nullptr;
-    Ring& r = rings[ringCount];
-    r.length = micros;
-    r.queue.Clear();
-    lastRing = ringCount++;
-    c.ring = static_cast<uint32_t>(lastRing + 1);
-    return &r;
-}
-
-void Scheduler::Push(int64_t micros, const Entry& e) {
-    if (Ring* r = RingFor(micros)) {
-        r->lastPush = runs;
-        r->queue.Push(e);
-        return;
-    }
-    const int64_t bucket = e.wake >> kBucketShift;
-    if (bucket - wheelCursor < kBuckets) {
-        wheel[static_cast<std::size_t>(bucket & (kBuckets - 1))].push_back(e);
-    } else {
-        farWaits.push_back(e);
-        std::push_heap(farWaits.begin(), farWaits.end(), WakesLater<Entry, Entry>);
-    }
-}
-
-void Scheduler::EnqueueWait(uint32_t task, int64_t micros, bool realTime) {
-    Task& t = tasks[task];
-    if (t.stopRequested) return;  // Resume() finishes it when control returns
+void Scheduler::EnqueueOther(uint32_t task, int64_t micros, bool realTime) {
+    const Task& t = tasks[task];
     if (realTime) {
         realWaits.push_back({time.RealNowMicros() + micros, t.order, task, t.gen});
-    } else if (micros <= 0) {
-        nextFrame.push_back({0, t.order, task, t.gen});
     } else {
-        Push(micros, {time.NowMicros() + micros, t.order, task, t.gen});
+        nextFrame.push_back({0, t.order, task, t.gen});
     }
 }
 
-// Every wait that is due, from wherever it waits: the set is the same whichever structure
-// holds a wait, and RunDue sorts it by start order.
-void Scheduler::CollectDue(int64_t now) {
-    ++runs;
-    for (std::size_t i = 0; i < ringCount;) {
-        Ring& r = rings[i];
-        RingQueue<Entry>& q = r.queue;
-        while (!q.Empty() && q.Front().wake <= now) {
-            const Entry& e = q.Front();
-            due.push_back({e.order, e.slot, e.gen});
-            q.Pop();
-        }
-        if (q.Empty() && runs - r.lastPush > kIdleRunsBeforeRetire) {
-            // The walk order of the rings does not matter: the due list is sorted.
-            Candidate& gone = candidates[Place(r.length)];
-            gone.length = -1;
-            gone.uses = 0;
-            gone.ring = 0;
-            std::swap(r, rings[--ringCount]);
-            if (i < ringCount) candidates[Place(r.length)].ring = static_cast<uint32_t>(i + 1);
-            continue;
-        }
-        ++i;
-    }
+// Resuming a routine first touches its frame and its component, which with many routines
+// waiting are rarely in cache: the resume loop fetches them a few routines ahead, and the
+// task records (which say where the frame and the component are) further ahead still.
+void Scheduler::FetchTask(std::size_t i) const { __builtin_prefetch(&tasks[due[i].slot]); }
 
-    // The wheel: every bucket from the last one reached to the one holding `now`, each
-    // physical bucket once. Waits in the bucket of `now` that are not yet due stay.
-    const int64_t nowBucket = now >> kBucketShift;
-    const int64_t last = std::min(nowBucket, wheelCursor + kBuckets - 1);
-    for (int64_t b = wheelCursor; b <= last; ++b) {
-        std::vector<Entry>& bucket = wheel[static_cast<std::size_t>(b & (kBuckets - 1))];
-        if (bucket.empty()) continue;
-        auto keep = bucket.begin();
-        for (const Entry& e : bucket) {
-            if (e.wake <= now) due.push_back({e.order, e.slot, e.gen});
-            else *keep++ = e;
-        }
-        bucket.erase(keep, bucket.end());
-    }
-    if (nowBucket > wheelCursor) wheelCursor = nowBucket;
-
-    while (!farWaits.empty() && farWaits.front().wake <= now) {
-        const Entry& e = farWaits.front();
-        due.push_back({e.order, e.slot, e.gen});
-        std::pop_heap(farWaits.begin(), farWaits.end(), WakesLater<Entry, Entry>);
-        farWaits.pop_back();
-    }
-}
-
-// Start orders are unique, so any sort gives the one order. Long lists (waits of many
-// lengths falling due together) are sorted by radix, 11 bits of the order a pass.
-void Scheduler::SortDue() {
-    if (due.size() < 512) {
-        std::sort(due.begin(), due.end());
-        return;
-    }
-    uint64_t lo = due[0].order, hi = due[0].order;
-    for (const Due& d : due) {
-        lo = std::min(lo, d.order);
-        hi = std::max(hi, d.order);
-    }
-    constexpr int kBits = 11;
-    constexpr std::size_t kDigits = std::size_t{1} << kBits;
-    radixCounts.resize(kDigits);
-    dueScratch.resize(due.size());
-    const uint64_t range = hi - lo;
-    for (int shift = 0; shift == 0 || (shift < 64 && (range >> shift) != 0); shift += kBits) {
-        std::fill(radixCounts.begin(), radixCounts.end(), 0u);
-        for (const Due& d : due) ++radixCounts[((d.order - lo) >> shift) & (kDigits - 1)];
-        uint32_t sum = 0;
-        for (uint32_t& c : radixCounts) {
-            const uint32_t n = c;
-            c = sum;
-            sum += n;
-        }
-        for (const Due& d : due) dueScratch[radixCounts[((d.order - lo) >> shift) & (kDigits - 1)]++] = d;
-        due.swap(dueScratch);
-    }
+void Scheduler::FetchState(std::size_t i) const {
+    const Task& t = tasks[due[i].slot];
+    const char* frame = static_cast<const char*>(t.leaf.address());
+    const char* touched = static_cast<const char*>(t.touches);
+    __builtin_prefetch(frame);
+    __builtin_prefetch(frame + 64);
+    __builtin_prefetch(touched);
+    __builtin_prefetch(touched + 64);
 }
 
 void Scheduler::RunDue() {
-    due.clear();
-    for (const Entry& e : nextFrame) due.push_back({e.order, e.slot, e.gen});
+    // Every routine waits once at a time: room for all of them once, none asked for later.
+    due.Clear();
+    due.Reserve(tasks.size() + nextFrame.size());
+    waits.Reserve(tasks.size());
+    for (const WaitEntry& e : nextFrame) due.Add(e);
     nextFrame.clear();
 
-    CollectDue(time.NowMicros());
+    waits.CollectDue(time.NowMicros(), due);
     if (!realWaits.empty()) {
         const int64_t realNow = time.RealNowMicros();
         auto keep = realWaits.begin();
         for (auto it = realWaits.begin(); it != realWaits.end(); ++it) {
             if (it->wake <= realNow) {
-                due.push_back({it->order, it->slot, it->gen});
+                due.Reserve(1);
+                due.Add(*it);
             } else {
                 *keep++ = *it;
             }
         }
         realWaits.erase(keep, realWaits.end());
     }
-
-    if (!std::is_sorted(due.begin(), due.end())) SortDue();
+    due.SortByStartOrder();
 
     // Routines enqueued while this list runs are due from the next frame on.
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        const Due d = due[i];
-        Task& t = tasks[d.slot];
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = due.Size();
+    for (std::size_t j = 0; j < n && j < 2 * kAhead; ++j) FetchTask(j);
+    for (std::size_t j = 0; j < n && j < kAhead; ++j) FetchState(j);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) FetchTask(i + 2 * kAhead);
+        if (i + kAhead < n) FetchState(i + kAhead);
+        const DueList::Item d = due[i];
+        const Task& t = tasks[d.slot];
         if (t.live && t.gen == d.gen && !t.running) Resume(d.slot);
     }
 }

@@ -64,7 +64,7 @@ void Inventory::BuildHeroHalf(int number) {
         ShowObject(At(itemsImage, s), true);
         if (Picture* p = ComponentAt<Picture>(itemsImage, s))
             p->sprite = IsItemRarity(item.Rarity) ? ItemPicturePath(s, item.Sprite) : "";
-        if (Label* l = ComponentAt<Label>(itemsImageLvl, s)) l->text = LevelText(item.Lvl);
+        if (Label* l = ComponentAt<Label>(itemsImageLvl, s)) l->text = LevelText(menu.services, item.Lvl);
         if (Picture* p = ComponentAt<Picture>(itemsBordersRarity, s)) p->sprite = menu.ItemBorder(ItemLookRarity(item.Rarity));
         if (Picture* p = ComponentAt<Picture>(itemsBackground, s)) p->color = menu.ItemColour(ItemLookRarity(item.Rarity));
     }

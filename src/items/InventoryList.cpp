@@ -78,7 +78,7 @@ void Inventory::SetupInventory() {
             if (info) {
                 info->countItem = n;
                 info->menu = this;
-                if (info->levelItem) info->levelItem->text = LevelText(item.Lvl);
+                if (info->levelItem) info->levelItem->text = LevelText(menu.services, item.Lvl);
                 if (info->spriteItem) info->spriteItem->sprite = IsSoundItem(item) ? ItemPicturePath(item.Body, item.Sprite) : "";
                 if (info->borderItem) info->borderItem->sprite = menu.ItemBorder(ItemLookRarity(item.Rarity));
                 if (info->backgroundItem) info->backgroundItem->color = menu.ItemColour(ItemLookRarity(item.Rarity));

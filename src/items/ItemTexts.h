@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
+#include "profile/LocalText.h"
 
 namespace tf {
 
@@ -16,7 +17,7 @@ inline void SetLabel(Label* l, const std::string& text) {
 }
 
 // "LV." and the level.
-inline std::string LevelText(int lvl) { return "LV." + std::to_string(lvl); }
+inline std::string LevelText(const Services* services, int lvl) { return LocalText(services, "LV.") + std::to_string(lvl); }
 
 // Seconds rounded to 3 decimals, without trailing zeros ("0.105", "0.1").
 inline std::string SecondsText(float seconds) {

@@ -65,7 +65,7 @@ void Inventory::LevelUpItem() {
     } else {
         if (selectedItem < static_cast<int>(itemsLevelsInventory.size()))
             if (SceneObject* o = itemsLevelsInventory[static_cast<std::size_t>(selectedItem)])
-                if (Label* l = o->GetComponent<Label>()) l->text = LevelText(lvl);
+                if (Label* l = o->GetComponent<Label>()) l->text = LevelText(menu.services, lvl);
         SelectItemFromInventory(selectedItem);
         BuildHeroHalf(tempHeroInventory);  // the totals of the shown hero
     }
@@ -107,7 +107,7 @@ void Inventory::OpenRarityItem() {
     const std::string picture = ItemPicturePath(item.Body, item.Sprite);
     if (updateItemImageOld) updateItemImageOld->sprite = picture;
     if (updateItemImageNew) updateItemImageNew->sprite = picture;
-    SetLabel(updateItemLvlOld, LevelText(item.Lvl));
+    SetLabel(updateItemLvlOld, LevelText(menu.services, item.Lvl));
     ChangePercentRarity();
 }
 

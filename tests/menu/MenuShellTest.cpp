@@ -10,6 +10,7 @@
 #include "engine/Layout.h"
 #include "engine/Widgets.h"
 #include "engine/World.h"
+#include "items/ItemTexts.h"
 #include "menu/LanguageWindow.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuNotifications.h"
@@ -340,10 +341,11 @@ TEST_F(MenuShell, ComposedTextsFollowTheStoredLanguage) {
         const char* language;
         const char* raid;
         const char* completed;
+        const char* itemLevel;
     } cases[] = {
-        {"English", "Raid #1", "Completed levels: 0 / "},
-        {"German", "Raubzug #1", "Abgeschlossene Stufen: 0 / "},
-        {"Russian", "Набег №1", "Пройдено уровней: 0 / "},
+        {"English", "Raid #1", "Completed levels: 0 / ", "LV.3"},
+        {"German", "Raubzug #1", "Abgeschlossene Stufen: 0 / ", "ST.3"},
+        {"Russian", "Набег №1", "Пройдено уровней: 0 / ", "УР.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -354,6 +356,7 @@ TEST_F(MenuShell, ComposedTextsFollowTheStoredLanguage) {
         EXPECT_EQ(menu->prisonCount->text.rfind(c.completed, 0), 0u) << menu->prisonCount->text;
         scene.battle->SetupLevel();
         EXPECT_EQ(scene.battle->nameEnemy->text, c.raid);
+        EXPECT_EQ(LevelText(&services.services, 3), c.itemLevel);
     }
     EXPECT_TRUE(services.localisation.MissingKeys().empty());
 }

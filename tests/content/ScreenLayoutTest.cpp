@@ -79,9 +79,7 @@ TEST_P(ScreenLayout, EveryScreenOfTheBattleReadsAndTouchesWell) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout,
                          ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{844, 390}, Screen{390, 844}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace tf

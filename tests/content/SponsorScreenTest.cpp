@@ -101,9 +101,7 @@ TEST_P(SponsorScreenTest, AVideoWatchedToTheEndRewardsAndTakesTheScreenAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SponsorScreenTest, ::testing::Values(Screen{1280, 720}, Screen{390, 844}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace tf

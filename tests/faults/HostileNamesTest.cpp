@@ -144,9 +144,7 @@ TEST_P(HostileNames, AreShownLiterallyOnOneLineInEveryPlaceThatShowsAName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HostileNames, ::testing::Values(Screen{1280, 720}, Screen{390, 844}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace tf

@@ -94,9 +94,7 @@ TEST_P(InventoryLayout, NoMenuButtonCanBePressedThroughTheWindows) {
 INSTANTIATE_TEST_SUITE_P(Sizes, InventoryLayout,
                          ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{844, 390}, Screen{390, 844},
                                            Screen{720, 1280}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace tf

@@ -71,9 +71,7 @@ TEST_P(HeroesLayout, TheRosterThePanelsAndTheHelpReadAndTouchWell) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HeroesLayout,
                          ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{844, 390}, Screen{390, 844},
                                            Screen{720, 1280}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace tf

@@ -65,49 +65,69 @@ void SoftRaster::Clear(Color c) {
     uint8_t rgba[4];
     ToBytes(c, rgba);
     rgba[3] = 255;
-    const Paint paint(rgba);
-    for (int y = 0; y < h; ++y) Span(y, 0, w, paint);
+    for (int y = 0; y < h; ++y) AddRow(y, 0, w);
+    FillRows(Paint(rgba));
 }
 
-inline void SoftRaster::Span(int y, int x0, int x1, const Paint& paint) {
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, w);
-    if (x0 >= x1 || y < 0 || y >= h) return;
-    uint32_t* q = reinterpret_cast<uint32_t*>(px + static_cast<std::ptrdiff_t>(y) * pitch) + x0;  // rows are 4-byte aligned
-    const int n = x1 - x0;
-    if (tracking) MarkRow(y, x0, x1);
-    if (coverMode != Cover::off) {
-        if (coverMode == Cover::behind) {
-            SpanBehind(q, cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, paint.rgba);
-            return;
-        }
-        if (paint.opaque) std::fill_n(cover + static_cast<std::ptrdiff_t>(y) * w + x0, n, coverDepth);
+void SoftRaster::FillRows(const Paint& paint) {
+    if (tracking)
+        for (const Row& r : rows) MarkRow(r.y, r.x0, r.x1);
+    auto row = [this](const Row& r) { return reinterpret_cast<uint32_t*>(px + static_cast<std::ptrdiff_t>(r.y) * pitch) + r.x0; };
+    if (coverMode == Cover::behind) {
+        for (const Row& r : rows) SpanBehind(row(r), cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, paint.rgba);
+        rows.clear();
+        return;
     }
-    int i = 0;
+    if (coverMode == Cover::mark && paint.opaque)
+        for (const Row& r : rows) std::fill_n(cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, coverDepth);
     if (paint.opaque) {
+        for (const Row& r : rows) {
+            uint32_t* q = row(r);
+            const int n = r.x1 - r.x0;
 #if defined(__SSE2__)
-        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), paint.four);
+            if (n >= 4) {  // the last four are stored once more rather than one by one
+                for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), paint.four);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q + n - 4), paint.four);
+                continue;
+            }
 #endif
-        for (; i < n; ++i) q[i] = paint.src;
+            for (int i = 0; i < n; ++i) q[i] = paint.src;
+        }
+        rows.clear();
         return;
     }
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+    auto blend = [&](const uint32_t* at) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         const __m128i lo =
             _mm_srli_epi16(_mm_add_epi16(paint.srcPart, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), paint.keepWide)), 8);
         const __m128i hi =
             _mm_srli_epi16(_mm_add_epi16(paint.srcPart, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), paint.keepWide)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), _mm_packus_epi16(lo, hi));
-    }
+        return _mm_packus_epi16(lo, hi);
+    };
 #endif
-    for (; i < n; ++i) {
-        const uint32_t d = q[i];
-        const uint32_t rb = ((paint.srb + (d & 0x00FF00FFu) * paint.keep) >> 8) & 0x00FF00FFu;
-        const uint32_t g = (paint.sg + ((d >> 8) & 0xFFu) * paint.keep) & 0xFF00u;
-        q[i] = rb | g | (d & 0xFF000000u);
+    for (const Row& r : rows) {
+        uint32_t* q = row(r);
+        const int n = r.x1 - r.x0;
+#if defined(__SSE2__)
+        if (n >= 4) {
+            // The last four are worked out from the pixels as they were, so storing them after
+            // the others (some of which they overlap) gives the same bytes.
+            const __m128i last = blend(q + n - 4);
+            for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), blend(q + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q + n - 4), last);
+            continue;
+        }
+#endif
+        for (int i = 0; i < n; ++i) {
+            const uint32_t d = q[i];
+            const uint32_t rb = ((paint.srb + (d & 0x00FF00FFu) * paint.keep) >> 8) & 0x00FF00FFu;
+            const uint32_t g = (paint.sg + ((d >> 8) & 0xFFu) * paint.keep) & 0xFF00u;
+            q[i] = rb | g | (d & 0xFF000000u);
+        }
     }
+    rows.clear();
 }
 
 void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch, int stride, const uint8_t s[4]) {
@@ -250,9 +270,12 @@ void SoftRaster::SpanBehind(uint32_t* q, const uint16_t* depths, int n, const ui
     }
 }
 
-void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]) { Triangle(a, b, c, Paint(rgba)); }
+void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]) {
+    TriangleRows(a, b, c);
+    FillRows(Paint(rgba));
+}
 
-void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const Paint& rgba) {
+void SoftRaster::TriangleRows(Vec2 a, Vec2 b, Vec2 c) {
     if (a.y > b.y) std::swap(a, b);
     if (b.y > c.y) std::swap(b, c);
     if (a.y > b.y) std::swap(a, b);
@@ -266,18 +289,21 @@ void SoftRaster::Triangle(Vec2 a, Vec2 b, Vec2 c, const Paint& rgba) {
             const float xl = a.x + (yc - a.y) * longSlope;
             const float xs = from.x + (yc - from.y) * slope;
             if (xl < xs)
-                Span(y, FirstCentre(xl), FirstCentre(xs), rgba);
+                AddRow(y, FirstCentre(xl), FirstCentre(xs));
             else
-                Span(y, FirstCentre(xs), FirstCentre(xl), rgba);
+                AddRow(y, FirstCentre(xs), FirstCentre(xl));
         }
     };
     if (b.y - a.y > 1e-6f) part(a.y, b.y, a, (b.x - a.x) / (b.y - a.y));
     if (c.y - b.y > 1e-6f) part(b.y, c.y, b, (c.x - b.x) / (c.y - b.y));
 }
 
-void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const uint8_t rgba[4]) { Polygon(p, n, Paint(rgba)); }
+void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const uint8_t rgba[4]) {
+    PolygonRows(p, n);
+    FillRows(Paint(rgba));
+}
 
-void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const Paint& rgba) {
+void SoftRaster::PolygonRows(const Mesh::Vertex* p, int n) {
     if (n < 3) return;
     int top = 0, bottom = 0;
     for (int i = 1; i < n; ++i) {
@@ -295,7 +321,7 @@ void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const Paint& rgba) {
         Vec2 c{};
         for (int i = 0; i < n; ++i) c = c + p[i].pos;
         c = c * (1.f / n);
-        for (int i = 0; i < n; ++i) Triangle(p[i].pos, p[next(i)].pos, c, rgba);
+        for (int i = 0; i < n; ++i) TriangleRows(p[i].pos, p[next(i)].pos, c);
         return;
     }
     // Two walkers down the sides; x on an edge is taken from its upper end, as Triangle does,
@@ -321,9 +347,9 @@ void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const Paint& rgba) {
         const float xl = p[l.at].pos.x + (yc - p[l.at].pos.y) * l.slope;
         const float xr = p[r.at].pos.x + (yc - p[r.at].pos.y) * r.slope;
         if (xl < xr)
-            Span(y, FirstCentre(xl), FirstCentre(xr), rgba);
+            AddRow(y, FirstCentre(xl), FirstCentre(xr));
         else
-            Span(y, FirstCentre(xr), FirstCentre(xl), rgba);
+            AddRow(y, FirstCentre(xr), FirstCentre(xl));
     }
 }
 
@@ -333,11 +359,13 @@ void SoftRaster::Fill(const Mesh& mesh, Color c) {
     if (rgba[3] == 0) return;
     const auto& v = mesh.vertices;
     const auto& idx = mesh.indices;
-    const Paint paint(rgba);
+    // The pieces of one shape are filled together; where they overlap (the corners of an
+    // outline) each still blends once per piece, as when filled one after the other.
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
-        Triangle(v[static_cast<std::size_t>(idx[i])].pos, v[static_cast<std::size_t>(idx[i + 1])].pos,
-                 v[static_cast<std::size_t>(idx[i + 2])].pos, paint);
-    for (const Mesh::Polygon& poly : mesh.polygons) Polygon(v.data() + poly.first, poly.count, paint);
+        TriangleRows(v[static_cast<std::size_t>(idx[i])].pos, v[static_cast<std::size_t>(idx[i + 1])].pos,
+                     v[static_cast<std::size_t>(idx[i + 2])].pos);
+    for (const Mesh::Polygon& poly : mesh.polygons) PolygonRows(v.data() + poly.first, poly.count);
+    FillRows(Paint(rgba));
 }
 
 }  // namespace tf

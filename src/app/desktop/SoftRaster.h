@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,9 +52,19 @@ public:
 
 private:
     struct Paint;
-    void Triangle(Vec2 a, Vec2 b, Vec2 c, const Paint& paint);
-    void Polygon(const Mesh::Vertex* points, int count, const Paint& paint);
-    void Span(int y, int x0, int x1, const Paint& paint);
+    // A shape is first cut into its spans, clipped to the picture, and then filled in one go,
+    // with what differs between kinds of paint decided once a shape instead of once a span.
+    struct Row {
+        int y, x0, x1;
+    };
+    void AddRow(int y, int x0, int x1) {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, w);
+        if (x0 < x1) rows.push_back({y, x0, x1});
+    }
+    void TriangleRows(Vec2 a, Vec2 b, Vec2 c);
+    void PolygonRows(const Mesh::Vertex* points, int count);
+    void FillRows(const Paint& paint);
     void MarkRow(int y, int x0, int x1) {  // x0 < x1, both on the row
         uint64_t* row = dirty.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
         const int first = x0 / kPieceW, last = (x1 - 1) / kPieceW;
@@ -74,6 +85,7 @@ private:
     bool tracking = false;
     int wordsPerRow = 0;
     std::vector<uint64_t> dirty;  // a bit a piece, wordsPerRow words a row
+    std::vector<Row> rows;        // the spans of the shape being filled
 };
 
 }  // namespace tf

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <span>
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -65,23 +67,26 @@ void SoftRaster::Clear(Color c) {
     uint8_t rgba[4];
     ToBytes(c, rgba);
     rgba[3] = 255;
-    for (int y = 0; y < h; ++y) AddRow(y, 0, w);
+    Row* at = MoreRows(h);
+    for (int y = 0; y < h; ++y) at = PutRow(at, y, 0, w);
+    KeepRows(at);
     FillRows(Paint(rgba));
 }
 
 void SoftRaster::FillRows(const Paint& paint) {
+    const std::span<const Row> spans(rows.data(), rowCount);
+    rowCount = 0;
     if (tracking)
-        for (const Row& r : rows) MarkRow(r.y, r.x0, r.x1);
+        for (const Row& r : spans) MarkRow(r.y, r.x0, r.x1);
     auto row = [this](const Row& r) { return reinterpret_cast<uint32_t*>(px + static_cast<std::ptrdiff_t>(r.y) * pitch) + r.x0; };
     if (coverMode == Cover::behind) {
-        for (const Row& r : rows) SpanBehind(row(r), cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, paint.rgba);
-        rows.clear();
+        for (const Row& r : spans) SpanBehind(row(r), cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, paint.rgba);
         return;
     }
     if (coverMode == Cover::mark && paint.opaque)
-        for (const Row& r : rows) std::fill_n(cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, coverDepth);
+        for (const Row& r : spans) std::fill_n(cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, coverDepth);
     if (paint.opaque) {
-        for (const Row& r : rows) {
+        for (const Row& r : spans) {
             uint32_t* q = row(r);
             const int n = r.x1 - r.x0;
 #if defined(__SSE2__)
@@ -93,7 +98,6 @@ void SoftRaster::FillRows(const Paint& paint) {
 #endif
             for (int i = 0; i < n; ++i) q[i] = paint.src;
         }
-        rows.clear();
         return;
     }
 #if defined(__SSE2__)
@@ -107,7 +111,7 @@ void SoftRaster::FillRows(const Paint& paint) {
         return _mm_packus_epi16(lo, hi);
     };
 #endif
-    for (const Row& r : rows) {
+    for (const Row& r : spans) {
         uint32_t* q = row(r);
         const int n = r.x1 - r.x0;
 #if defined(__SSE2__)
@@ -127,7 +131,6 @@ void SoftRaster::FillRows(const Paint& paint) {
             q[i] = rb | g | (d & 0xFF000000u);
         }
     }
-    rows.clear();
 }
 
 void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch, int stride, const uint8_t s[4]) {
@@ -284,15 +287,15 @@ void SoftRaster::TriangleRows(Vec2 a, Vec2 b, Vec2 c) {
     // The upper part (a to b), then the lower (b to c), each with its own short edge.
     auto part = [&](float top, float bottom, Vec2 from, float slope) {
         const int y0 = std::max(0, FirstCentre(top)), y1 = std::min(h, FirstCentre(bottom));
+        if (y0 >= y1) return;
+        Row* at = MoreRows(y1 - y0);
         for (int y = y0; y < y1; ++y) {
             const float yc = static_cast<float>(y) + 0.5f;
             const float xl = a.x + (yc - a.y) * longSlope;
             const float xs = from.x + (yc - from.y) * slope;
-            if (xl < xs)
-                AddRow(y, FirstCentre(xl), FirstCentre(xs));
-            else
-                AddRow(y, FirstCentre(xs), FirstCentre(xl));
+            at = xl < xs ? PutRow(at, y, FirstCentre(xl), FirstCentre(xs)) : PutRow(at, y, FirstCentre(xs), FirstCentre(xl));
         }
+        KeepRows(at);
     };
     if (b.y - a.y > 1e-6f) part(a.y, b.y, a, (b.x - a.x) / (b.y - a.y));
     if (c.y - b.y > 1e-6f) part(b.y, c.y, b, (c.x - b.x) / (c.y - b.y));
@@ -327,30 +330,35 @@ void SoftRaster::PolygonRows(const Mesh::Vertex* p, int n) {
     // Two walkers down the sides; x on an edge is taken from its upper end, as Triangle does,
     // so that shapes sharing an edge meet exactly.
     struct Side {
-        int at, to;
-        float slope = 0;
+        float x, y, slope, until;  // the edge's upper end and slope; it ends at y `until`
+        int to;                    // the corner it runs to
     };
-    Side l{top, top}, r{top, top};
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    const Side start{p[top].pos.x, p[top].pos.y, 0.f, p[top].pos.y, top};
+    Side l = start, r = start;
     auto follow = [&](Side& s, float yc, auto step) {
-        while (s.to != bottom && p[s.to].pos.y <= yc) {
-            s.at = s.to;
+        while (s.until <= yc) {
+            const Vec2 a = p[s.to].pos;
             s.to = step(s.to);
-            const Vec2 a = p[s.at].pos, b = p[s.to].pos;
+            const Vec2 b = p[s.to].pos;
+            s.x = a.x;
+            s.y = a.y;
             s.slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+            s.until = s.to == bottom ? kNever : b.y;
         }
     };
     const int y0 = std::max(0, FirstCentre(p[top].pos.y)), y1 = std::min(h, FirstCentre(p[bottom].pos.y));
+    if (y0 >= y1) return;
+    Row* at = MoreRows(y1 - y0);
     for (int y = y0; y < y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         follow(l, yc, next);
         follow(r, yc, prev);
-        const float xl = p[l.at].pos.x + (yc - p[l.at].pos.y) * l.slope;
-        const float xr = p[r.at].pos.x + (yc - p[r.at].pos.y) * r.slope;
-        if (xl < xr)
-            AddRow(y, FirstCentre(xl), FirstCentre(xr));
-        else
-            AddRow(y, FirstCentre(xr), FirstCentre(xl));
+        const float xl = l.x + (yc - l.y) * l.slope;
+        const float xr = r.x + (yc - r.y) * r.slope;
+        at = xl < xr ? PutRow(at, y, FirstCentre(xl), FirstCentre(xr)) : PutRow(at, y, FirstCentre(xr), FirstCentre(xl));
     }
+    KeepRows(at);
 }
 
 void SoftRaster::Fill(const Mesh& mesh, Color c) {

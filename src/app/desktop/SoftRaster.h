@@ -57,10 +57,18 @@ private:
     struct Row {
         int y, x0, x1;
     };
-    void AddRow(int y, int x0, int x1) {
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, w);
-        if (x0 < x1) rows.push_back({y, x0, x1});
+    // Room for `count` more rows after the ones kept; Keep(end) keeps those up to `end`.
+    Row* MoreRows(int count) {
+        if (rows.size() < rowCount + static_cast<std::size_t>(count)) rows.resize(rowCount + static_cast<std::size_t>(count) + 64);
+        return rows.data() + rowCount;
+    }
+    void KeepRows(const Row* end) { rowCount = static_cast<std::size_t>(end - rows.data()); }
+    // Adds the row unless it is empty once clipped to the picture; the next free row.
+    Row* PutRow(Row* at, int y, int x0, int x1) const {
+        at->y = y;
+        at->x0 = std::max(x0, 0);
+        at->x1 = std::min(x1, w);
+        return at + (at->x0 < at->x1 ? 1 : 0);
     }
     void TriangleRows(Vec2 a, Vec2 b, Vec2 c);
     void PolygonRows(const Mesh::Vertex* points, int count);
@@ -85,7 +93,8 @@ private:
     bool tracking = false;
     int wordsPerRow = 0;
     std::vector<uint64_t> dirty;  // a bit a piece, wordsPerRow words a row
-    std::vector<Row> rows;        // the spans of the shape being filled
+    std::vector<Row> rows;        // the spans of the shape being filled: the first rowCount
+    std::size_t rowCount = 0;
 };
 
 }  // namespace tf

@@ -19,7 +19,12 @@ inline constexpr const char* dying = "Dying";
 // Plays named animation states. The state's clock runs on game time times `speed`;
 // frontends pose rigs from it. A disabled animator holds its pose (its clock stands).
 struct Animator : ComponentOf<Animator> {
-    Animator() { wantsUpdate = true; }
+    // The state's clock is read only by the painters.
+    Animator() {
+        wantsUpdate = true;
+        wantsStart = false;
+        updatesOnlyLooks = true;
+    }
     // Starts `state` from its beginning, also when it is already playing.
     void Play(const std::string& state);
     const std::string& CurrentState() const { return state; }

@@ -23,7 +23,11 @@ class Component {
 public:
     Component() = default;
     Component(const Component& o)
-        : enabled(o.enabled), wantsUpdate(o.wantsUpdate), wantsLateUpdate(o.wantsLateUpdate), wantsStart(o.wantsStart) {}
+        : enabled(o.enabled),
+          wantsUpdate(o.wantsUpdate),
+          wantsLateUpdate(o.wantsLateUpdate),
+          wantsStart(o.wantsStart),
+          updatesOnlyLooks(o.updatesOnlyLooks) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -57,6 +61,9 @@ protected:
     bool wantsLateUpdate = false;
     // Plain data components (widgets, renderers) clear it: they have no Start to wait for.
     bool wantsStart = true;
+    // Set when the updates only place, tint or animate what is drawn and no rule or log
+    // reads what they change: a world that is never drawn (World::drawn) does not run them.
+    bool updatesOnlyLooks = false;
 
 private:
     friend class SceneObject;

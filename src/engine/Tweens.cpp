@@ -26,6 +26,12 @@ uint64_t Tweens::Start(SceneObject* target, float duration, Ease ease, std::func
     return id;
 }
 
+uint64_t Tweens::StartLook(SceneObject* target, float duration, Ease ease, std::function<void(float)> apply) {
+    if (world.drawn) return Start(target, duration, ease, std::move(apply));
+    if (apply) apply(Evaluate(ease, 1.f));
+    return 0;
+}
+
 uint32_t Tweens::StoreApply(std::function<void(float)> apply) {
     if (!freeApplies.empty()) {
         const uint32_t slot = freeApplies.back();

@@ -14,6 +14,11 @@ class World;
 // `inOutQuad` is the default curve of every tween helper; `linear` moves evenly.
 enum class Ease { linear, inOutQuad };
 
+// What a tween changes. `looks`: only how something is drawn (a colour, a floating number's
+// rise), nothing a rule or a log reads, and nothing waits for its end; in a world that is
+// not drawn it lands at once. `rules`: anything else (a unit pushed back, the camera).
+enum class TweenUse { rules, looks };
+
 // Tweening on game time: a tween does not move while the time scale is 0.
 // - A tween started during a frame begins at that frame's time, so one of length d that
 //   starts next to a `Wait(d)` lands on the frame the wait ends.
@@ -30,6 +35,9 @@ public:
     // Returns an id that Kill() and the setters take. A duration of 0 or less lands at once.
     uint64_t Start(SceneObject* target, float duration, Ease ease, std::function<void(float)> apply,
                    std::function<void()> onComplete = {});
+    // A tween of looks: where the world is not drawn it is applied at its end at once and
+    // returns 0, which no tween has; otherwise it is Start without a completion.
+    uint64_t StartLook(SceneObject* target, float duration, Ease ease, std::function<void(float)> apply);
     void Kill(uint64_t id);
     void KillAllOn(const SceneObject* target);
     bool IsActive(uint64_t id) const;

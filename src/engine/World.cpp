@@ -108,7 +108,8 @@ SceneObject& World::Instantiate(const SceneObject& original, Vec3 position, Vec3
 }
 
 void World::RegisterComponent(Component* c) {
-    if (!c->wantsStart && !c->wantsUpdate && !c->wantsLateUpdate) {
+    const bool updates = (c->wantsUpdate || c->wantsLateUpdate) && (drawn || !c->updatesOnlyLooks);
+    if (!c->wantsStart && !updates) {
         c->started = true;  // nothing to start, nothing to update: no need to watch it
         return;
     }
@@ -167,8 +168,9 @@ void World::Frame(double deltaSeconds) {
             continue;
         }
         c->started = true;
-        if (c->wantsUpdate) updaters.push_back(c);
-        if (c->wantsLateUpdate) lateUpdaters.push_back(c);
+        const bool updates = drawn || !c->updatesOnlyLooks;
+        if (c->wantsUpdate && updates) updaters.push_back(c);
+        if (c->wantsLateUpdate && updates) lateUpdaters.push_back(c);
         c->Start();
     }
 

@@ -80,8 +80,10 @@ public:
     Audio audio;
     Resources resources{&log};
     Camera* mainCamera = nullptr;
-    // False for a world no frame of which is ever drawn (headless runs). Looks that only
-    // place, sort or animate what is drawn skip their work then; no rule may read it.
+    // False for a world no frame of which is ever drawn (headless runs); set it before the
+    // scene is built. Looks that only place, sort or animate what is drawn skip their work
+    // then: components marked updatesOnlyLooks are not updated, look tweens land at once.
+    // No rule may read it.
     bool drawn = true;
 
     // Called at once with every object that SetActive(true) shows (not for one already

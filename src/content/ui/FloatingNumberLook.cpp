@@ -21,9 +21,7 @@ SceneObject* FloatingText(SceneObject& number) {
     return nullptr;
 }
 
-void FloatingNumberLook::LateUpdate() {
-    if (world().drawn) Arrange();
-}
+void FloatingNumberLook::LateUpdate() { Arrange(); }
 
 // Newest (lowest: they rise) first, each older one at least a line of text above the one
 // after it, so the latest number stays where the rules put it; then the whole column moves

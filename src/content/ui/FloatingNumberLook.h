@@ -14,6 +14,7 @@ public:
     FloatingNumberLook() {
         wantsStart = false;
         wantsLateUpdate = true;
+        updatesOnlyLooks = true;
     }
     void LateUpdate() override;
 

@@ -18,9 +18,9 @@ Routine DamageNumber::Move() {
     if (textDamage) {
         Color faded = textDamage->color;
         faded.a = 0;
-        TweenColor(*textDamage, faded, timeMove);
+        TweenColor(*textDamage, faded, timeMove, Ease::inOutQuad, TweenUse::looks);
     }
-    TweenLocalMoveY(gameObject(), hightMove, timeMove);
+    TweenLocalMoveY(gameObject(), hightMove, timeMove, Ease::inOutQuad, TweenUse::looks);
     co_await Wait(timeMove);
     ObjectPool::Unspawn(gameObject());
 }

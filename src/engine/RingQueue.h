@@ -24,6 +24,11 @@ public:
         while (h != t && keep(data[h & m])) take(data[h++ & m]);
         head = h;
     }
+    // Calls `f` on every entry, front to back.
+    template <class F>
+    void ForEach(F f) {
+        for (std::size_t i = head; i != tail; ++i) f(items[i & mask]);
+    }
     void Push(const T& v) {
         if (tail - head == capacity) Grow();
         items[tail & mask] = v;

@@ -33,10 +33,22 @@ public:
         void await_resume() const noexcept {}
     };
 
+    // Routines keep what the scheduler needs of them in their own frame, so a resume reads
+    // little else. A routine started by the scheduler is a root; one awaited by another runs
+    // as a sub-step of that one's root.
     struct promise_type {
         Scheduler* scheduler = nullptr;
-        uint32_t task = kNoTask;
-        coro::coroutine_handle<> continuation;
+        Handle continuation;       // the routine awaiting this one (none for a root)
+        uint32_t rank = kNoTask;   // root: the routine's place in start order (Scheduler)
+        bool running = false;      // root: being resumed right now
+        bool stopRequested = false;
+        bool handOver = false;     // root: control passed to or from a sub-step
+
+        promise_type& Root() {
+            promise_type* p = this;
+            while (p->continuation) p = &p->continuation.promise();
+            return *p;
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -82,9 +94,12 @@ private:
 };
 
 // Awaitables. Each must be awaited from inside a started Routine.
+// One word, as it lives in every waiting routine's frame: the length, and whether it is real time.
 struct WaitAwaiter {
-    int64_t micros;
-    bool realTime;
+    int64_t code;  // micros * 2 + 1 for real time
+    static WaitAwaiter Make(int64_t micros, bool realTime) { return {micros * 2 + (realTime ? 1 : 0)}; }
+    int64_t micros() const { return code >> 1; }
+    bool realTime() const { return (code & 1) != 0; }
     bool await_ready() const noexcept { return false; }
     inline void await_suspend(Routine::Handle h) noexcept;  // in Scheduler.h
     void await_resume() const noexcept {}
@@ -92,11 +107,11 @@ struct WaitAwaiter {
 
 // Waits `seconds` of game time (scaled; never elapses while the time scale is 0).
 // A wait of zero or less resumes on the next frame.
-inline WaitAwaiter Wait(double seconds) { return {GameTime::ToMicros(seconds), false}; }
+inline WaitAwaiter Wait(double seconds) { return WaitAwaiter::Make(GameTime::ToMicros(seconds), false); }
 // Waits one frame.
-inline WaitAwaiter NextFrame() { return {0, false}; }
+inline WaitAwaiter NextFrame() { return WaitAwaiter::Make(0, false); }
 // Waits `seconds` of real time, regardless of the time scale.
-inline WaitAwaiter WaitRealtime(double seconds) { return {GameTime::ToMicros(seconds), true}; }
+inline WaitAwaiter WaitRealtime(double seconds) { return WaitAwaiter::Make(GameTime::ToMicros(seconds), true); }
 
 }  // namespace tf
 

@@ -2,8 +2,6 @@
 
 #include "engine/RoutineHandle.h"
 
-#include <algorithm>
-
 namespace tf {
 
 // ---- Routine plumbing -------------------------------------------------------
@@ -12,15 +10,14 @@ namespace tf {
 // hands control to it. Scheduler::Resume runs whatever was handed over, in a loop.
 void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation && p.scheduler) p.scheduler->HandOver(p.task, p.continuation);
+    if (p.continuation && p.scheduler) p.scheduler->HandOver(p, p.continuation);
 }
 
 void Routine::await_suspend(Handle parent) noexcept {
     promise_type& child = handle.promise();
     child.scheduler = parent.promise().scheduler;
-    child.task = parent.promise().task;
     child.continuation = parent;
-    if (child.scheduler) child.scheduler->HandOver(child.task, handle);
+    if (child.scheduler) child.scheduler->HandOver(child, handle);
 }
 
 
@@ -31,6 +28,8 @@ void RoutineHandle::Stop() {
 
 // ---- Scheduler --------------------------------------------------------------
 
+Scheduler::Scheduler(const GameTime& time) : time(time), byRank(1), extras(1) {}
+
 Scheduler::~Scheduler() { StopAll(); }
 
 RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
@@ -40,132 +39,159 @@ RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
         slot = freeSlots.back();
         freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(tasks.size());
-        tasks.emplace_back();
+        slot = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
     }
-    Task& t = tasks[slot];
-    t.root = routine.Release();
-    t.leaf = t.root;
-    t.touches = touches;
-    t.order = nextOrder++;
-    t.live = true;
-    t.running = false;
-    t.stopRequested = false;
-    t.root.promise().scheduler = this;
-    t.root.promise().task = slot;
+    const uint32_t rank = static_cast<uint32_t>(byRank.size());
+    const Routine::Handle root = routine.Release();
+    byRank.push_back({root, root});
+    extras.push_back({touches, slot});
+    Slot& s = slots[slot];
+    s.rank = rank;
+    s.live = true;
+    Routine::promise_type& p = root.promise();
+    p.scheduler = this;
+    p.rank = rank;
+    p.running = false;
+    p.stopRequested = false;
     ++liveTasks;
-    const uint32_t gen = t.gen;
-    Resume(slot);
+    const uint32_t gen = s.gen;
+    Resume(rank);
     return RoutineHandle(this, slot, gen);
 }
 
 bool Scheduler::IsRunning(uint32_t slot, uint32_t gen) const {
-    return slot < tasks.size() && tasks[slot].live && tasks[slot].gen == gen && !tasks[slot].stopRequested;
+    if (slot >= slots.size()) return false;
+    const Slot& s = slots[slot];
+    return s.live && s.gen == gen && !byRank[s.rank].root.promise().stopRequested;
 }
 
 void Scheduler::Stop(uint32_t slot, uint32_t gen) {
     if (!IsRunning(slot, gen)) return;
-    Task& t = tasks[slot];
-    if (t.running) {
-        t.stopRequested = true;  // ends at its next suspension
+    const uint32_t rank = slots[slot].rank;
+    Routine::promise_type& p = byRank[rank].root.promise();
+    if (p.running) {
+        p.stopRequested = true;  // ends at its next suspension
         return;
     }
-    Finish(slot);
+    Finish(rank);
 }
 
 void Scheduler::StopAll() {
-    for (uint32_t s = 0; s < tasks.size(); ++s) {
-        if (tasks[s].live) Stop(s, tasks[s].gen);
+    for (uint32_t s = 0; s < slots.size(); ++s) {
+        if (slots[s].live) Stop(s, slots[s].gen);
     }
 }
 
-void Scheduler::Resume(uint32_t slot) {
-    tasks[slot].running = true;
-    // The task vector may grow while a routine runs: index it afresh each time.
+void Scheduler::Resume(uint32_t rank) {
+    // The frame stays where it is; the rank table may grow while the routine runs.
+    Routine::promise_type& p = byRank[rank].root.promise();
+    p.running = true;
     do {
-        tasks[slot].handOver = false;
-        coro::coroutine_handle<> leaf = tasks[slot].leaf;
+        p.handOver = false;
+        coro::coroutine_handle<> leaf = byRank[rank].leaf;
         leaf.resume();
-    } while (tasks[slot].handOver);
-    Task& after = tasks[slot];
-    after.running = false;
-    if (after.stopRequested || after.root.done()) Finish(slot);
+    } while (p.handOver);
+    p.running = false;
+    if (p.stopRequested || byRank[rank].root.done()) Finish(rank);
 }
 
-void Scheduler::Finish(uint32_t slot) {
-    Task& t = tasks[slot];
-    Routine::Handle root = t.root;
-    t.root = {};
-    t.leaf = {};
-    t.live = false;
-    t.stopRequested = false;
-    ++t.gen;
+void Scheduler::Finish(uint32_t rank) {
+    Runnable& r = byRank[rank];
+    Routine::Handle root = r.root;
+    r = {};
+    const uint32_t slot = extras[rank].slot;
+    extras[rank] = {};
+    Slot& s = slots[slot];
+    s.live = false;
+    s.rank = kNoTask;
+    ++s.gen;
     --liveTasks;
     freeSlots.push_back(slot);
     // Destroying the root frame destroys any sub-routine it awaits; their
     // destructors may stop other routines, which is safe now that the slot is free.
-    if (root) root.destroy();
+    root.destroy();
 }
 
-void Scheduler::EnqueueOther(uint32_t task, int64_t micros, bool realTime) {
-    const Task& t = tasks[task];
+void Scheduler::EnqueueOther(uint32_t rank, int64_t micros, bool realTime) {
     if (realTime) {
-        realWaits.push_back({time.RealNowMicros() + micros, t.order, task, t.gen});
+        realWaits.push_back({time.RealNowMicros() + micros, rank});
     } else {
-        nextFrame.push_back({0, t.order, task, t.gen});
+        nextFrame.push_back({0, rank});
     }
 }
 
-// Resuming a routine first touches its frame and its component, which with many routines
-// waiting are rarely in cache: the resume loop fetches them a few routines ahead, and the
-// task records (which say where the frame and the component are) further ahead still.
-void Scheduler::FetchTask(std::size_t i) const { __builtin_prefetch(&tasks[due[i].slot]); }
+// Ranks only ever grow as routines start; once most of them belong to routines that have
+// ended, the live ones are numbered again from 1 in the same order, and every wait with
+// them. Waits of ended routines go to rank 0, which never runs.
+void Scheduler::Renumber() {
+    const std::size_t n = byRank.size();
+    newRanks.assign(n, 0);
+    uint32_t next = 1;
+    for (std::size_t r = 1; r < n; ++r) {
+        if (!byRank[r].root) continue;
+        newRanks[r] = next;
+        byRank[next] = byRank[r];
+        extras[next] = extras[r];
+        byRank[next].root.promise().rank = next;
+        slots[extras[next].slot].rank = next;
+        ++next;
+    }
+    byRank.resize(next);
+    extras.resize(next);
+    waits.Renumber(newRanks);
+    for (WaitEntry& e : nextFrame) e.rank = newRanks[e.rank];
+    for (WaitEntry& e : realWaits) e.rank = newRanks[e.rank];
+}
 
-void Scheduler::FetchState(std::size_t i) const {
-    const Task& t = tasks[due[i].slot];
-    const char* frame = static_cast<const char*>(t.leaf.address());
-    const char* touched = static_cast<const char*>(t.touches);
-    __builtin_prefetch(frame);
-    __builtin_prefetch(frame + 64);
-    __builtin_prefetch(touched);
-    __builtin_prefetch(touched + 64);
+// Resuming a routine first touches its frame and its component, which with many routines
+// waiting are rarely in cache: the resume loop fetches them a few routines ahead. Inline on
+// purpose: out of line, the compiler sees a function without effects and drops the calls.
+[[gnu::always_inline]] inline void Scheduler::Fetch(std::size_t i) const {
+    const uint32_t rank = dueList[i];
+    // A routine that has ended meanwhile has no frame: fetching nothing is harmless.
+    const auto frame = reinterpret_cast<uintptr_t>(byRank[rank].leaf.address());
+    const auto touched = reinterpret_cast<uintptr_t>(extras[rank].touches);
+    __builtin_prefetch(reinterpret_cast<const void*>(frame));
+    __builtin_prefetch(reinterpret_cast<const void*>(frame + 63));
+    __builtin_prefetch(reinterpret_cast<const void*>(touched));
+    __builtin_prefetch(reinterpret_cast<const void*>(touched + 63));
 }
 
 void Scheduler::RunDue() {
-    // Every routine waits once at a time: room for all of them once, none asked for later.
-    due.Clear();
-    due.Reserve(tasks.size() + nextFrame.size());
-    waits.Reserve(tasks.size());
-    for (const WaitEntry& e : nextFrame) due.Add(e);
-    nextFrame.clear();
+    if (byRank.size() > 2 * liveTasks + 1024) Renumber();
 
+    const uint32_t ranks = static_cast<uint32_t>(byRank.size());
+    due.Cover(ranks);
+    for (const WaitEntry& e : nextFrame) due.Add(e.rank);
+    nextFrame.clear();
+    waits.Reserve(liveTasks);
     waits.CollectDue(time.NowMicros(), due);
     if (!realWaits.empty()) {
         const int64_t realNow = time.RealNowMicros();
         auto keep = realWaits.begin();
         for (auto it = realWaits.begin(); it != realWaits.end(); ++it) {
             if (it->wake <= realNow) {
-                due.Reserve(1);
-                due.Add(*it);
+                due.Add(it->rank);
             } else {
                 *keep++ = *it;
             }
         }
         realWaits.erase(keep, realWaits.end());
     }
-    due.SortByStartOrder();
+    // Every routine waits once at a time: room for all of them, none asked for later.
+    if (dueList.size() < ranks) dueList.resize(ranks);
+    const std::size_t n = due.TakeInOrder(dueList.data());
 
-    // Routines enqueued while this list runs are due from the next frame on.
+    // Routines enqueued while this list runs are due from the next frame on, and routines
+    // started meanwhile get ranks after all of these.
     constexpr std::size_t kAhead = 8;
-    const std::size_t n = due.Size();
-    for (std::size_t j = 0; j < n && j < 2 * kAhead; ++j) FetchTask(j);
-    for (std::size_t j = 0; j < n && j < kAhead; ++j) FetchState(j);
+    for (std::size_t j = 0; j < n && j < kAhead; ++j) Fetch(j);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) FetchTask(i + 2 * kAhead);
-        if (i + kAhead < n) FetchState(i + kAhead);
-        const DueList::Item d = due[i];
-        const Task& t = tasks[d.slot];
-        if (t.live && t.gen == d.gen && !t.running) Resume(d.slot);
+        if (i + kAhead < n) Fetch(i + kAhead);
+        const uint32_t rank = dueList[i];
+        const Runnable& r = byRank[rank];
+        if (r.root && !r.root.promise().running) Resume(rank);
     }
 }
 

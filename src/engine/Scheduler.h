@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +12,8 @@ class RoutineHandle;
 
 // Runs timed routines against a GameTime.
 // - Start runs a routine at once up to its first wait.
-// - Routines due in one frame resume in the order they were started.
+// - Routines due in one frame resume in the order they were started: each started routine
+//   has a rank in start order, and the due ones are a set of ranks read back in order.
 // - Game-time waits are kept by WaitQueues; real-time waits and waits of a frame in short lists.
 // - Stopping the routine that is running now is deferred to its next suspension:
 //   a running coroutine frame is never destroyed under its own feet.
@@ -21,7 +21,7 @@ class Scheduler {
 public:
     static constexpr std::size_t kMaxRings = WaitQueues::kMaxRings;
 
-    explicit Scheduler(const GameTime& time) : time(time) {}
+    explicit Scheduler(const GameTime& time);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -40,56 +40,66 @@ public:
     std::size_t RingCount() const { return waits.RingCount(); }
 
     // Used by the awaitables. Inline: every wait of every routine comes through here.
-    void EnqueueWait(uint32_t task, int64_t micros, bool realTime) {
-        const Task& t = tasks[task];
-        if (t.stopRequested) return;  // Resume() finishes it when control returns
-        if (!realTime && micros > 0) {
-            waits.Push(micros, {time.NowMicros() + micros, t.order, task, t.gen});
+    void EnqueueWait(Routine::promise_type& waiting, WaitAwaiter w) {
+        const Routine::promise_type& root = waiting.Root();
+        if (root.stopRequested) return;  // Resume() finishes it when control returns
+        const int64_t micros = w.micros();
+        if (!w.realTime() && micros > 0) {
+            waits.Push(micros, {time.NowMicros() + micros, root.rank});
         } else {
-            EnqueueOther(task, micros, realTime);
+            EnqueueOther(root.rank, micros, w.realTime());
         }
     }
-    void SetLeaf(uint32_t task, coro::coroutine_handle<> leaf) { tasks[task].leaf = leaf; }
-    // Makes `leaf` the running part of the task and has Resume continue with it.
-    void HandOver(uint32_t task, coro::coroutine_handle<> leaf) {
-        tasks[task].leaf = leaf;
-        tasks[task].handOver = true;
+    // Makes `leaf` the running part of its routine and has Resume continue with it.
+    void HandOver(Routine::promise_type& in, coro::coroutine_handle<> leaf) {
+        Routine::promise_type& root = in.Root();
+        byRank[root.rank].leaf = leaf;
+        root.handOver = true;
     }
 
 private:
-    struct Task {
-        Routine::Handle root;
+    // What a resume reads, by rank: the routine's frame and the part of it that runs.
+    struct Runnable {
+        Routine::Handle root;  // none once the routine has ended
         coro::coroutine_handle<> leaf;
+    };
+    // The rest, by rank.
+    struct Extra {
         const void* touches = nullptr;
-        uint64_t order = 0;
+        uint32_t slot = kNoTask;
+    };
+    // What a RoutineHandle refers to; slots are reused, their generation tells them apart.
+    struct Slot {
+        uint32_t rank = kNoTask;
         uint32_t gen = 0;
         bool live = false;
-        bool running = false;
-        bool stopRequested = false;
-        bool handOver = false;
     };
 
-    void EnqueueOther(uint32_t task, int64_t micros, bool realTime);
-    void Resume(uint32_t slot);
-    void Finish(uint32_t slot);
-    void FetchTask(std::size_t i) const;
-    void FetchState(std::size_t i) const;
+    void EnqueueOther(uint32_t rank, int64_t micros, bool realTime);
+    void Resume(uint32_t rank);
+    void Finish(uint32_t rank);
+    // Ranks of ended routines are handed back by numbering the live ones afresh, in order.
+    void Renumber();
+    void Fetch(std::size_t i) const;
 
     const GameTime& time;
-    std::vector<Task> tasks;
+    std::vector<Runnable> byRank;  // rank 0 is never given: renumbering sends stale waits there
+    std::vector<Extra> extras;
+    std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> newRanks;  // scratch of Renumber
     std::size_t liveTasks = 0;
-    uint64_t nextOrder = 0;
 
     WaitQueues waits;
     std::vector<WaitEntry> nextFrame, realWaits;
-    DueList due;
+    DueRanks due;
+    std::vector<uint32_t> dueList;  // this frame's due ranks in order, as the resume loop reads them
 };
 
 // The awaitables reach the scheduler inline (declared with Routine).
 inline void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     Routine::promise_type& p = h.promise();
-    if (p.scheduler) p.scheduler->EnqueueWait(p.task, micros, realTime);
+    if (p.scheduler) p.scheduler->EnqueueWait(p, *this);
 }
 
 }  // namespace tf

@@ -7,61 +7,10 @@ namespace tf {
 
 namespace {
 
-// The heap of far waits keeps the earliest wake on top; equal wakes by start order.
-bool WakesLater(const WaitEntry& a, const WaitEntry& b) {
-    return a.wake != b.wake ? a.wake > b.wake : a.order > b.order;
-}
+// The heap of far waits keeps the earliest wake on top.
+bool WakesLater(const WaitEntry& a, const WaitEntry& b) { return a.wake > b.wake; }
 
 }  // namespace
-
-// ---- The due list -----------------------------------------------------------
-
-void DueList::Grow(std::size_t size) {
-    items.resize(2 * size);
-    scratch.resize(2 * size);
-}
-
-// Start orders are unique, so any sort gives the one order. Long lists (waits of many
-// lengths falling due together) are sorted by radix over the span of their orders.
-void DueList::SortByStartOrder() {
-    if (inOrder) return;
-    inOrder = true;
-    const auto end = items.begin() + static_cast<std::ptrdiff_t>(count);
-    if (count < 512) {
-        std::sort(items.begin(), end, [](const Item& a, const Item& b) { return a.order < b.order; });
-        return;
-    }
-    uint64_t lo = items[0].order, hi = items[0].order;
-    for (auto d = items.begin(); d != end; ++d) {
-        lo = std::min(lo, d->order);
-        hi = std::max(hi, d->order);
-    }
-    // As few passes as the span needs, their digits as narrow as those passes allow.
-    const uint64_t range = hi - lo;
-    int bits = 1;
-    while (bits < 64 && (range >> bits) != 0) ++bits;
-    constexpr int kMaxDigitBits = 11;
-    const int passes = (bits + kMaxDigitBits - 1) / kMaxDigitBits;
-    const int digitBits = (bits + passes - 1) / passes;
-    const std::size_t digits = std::size_t{1} << digitBits;
-    std::array<uint32_t, std::size_t{1} << kMaxDigitBits> counts;  // on the stack: sorting never allocates
-    for (int pass = 0, shift = 0; pass < passes; ++pass, shift += digitBits) {
-        std::fill(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(digits), 0u);
-        for (std::size_t i = 0; i < count; ++i) ++counts[((items[i].order - lo) >> shift) & (digits - 1)];
-        uint32_t sum = 0;
-        for (std::size_t k = 0; k < digits; ++k) {
-            uint32_t& c = counts[k];
-            const uint32_t n = c;
-            c = sum;
-            sum += n;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            const Item& d = items[i];
-            scratch[counts[((d.order - lo) >> shift) & (digits - 1)]++] = d;
-        }
-        items.swap(scratch);
-    }
-}
 
 // ---- Rings ------------------------------------------------------------------
 
@@ -100,14 +49,13 @@ void WaitQueues::PushElsewhere(int64_t micros, const WaitEntry& e) {
     }
 }
 
-void WaitQueues::CollectRings(int64_t now, DueList& due) {
+void WaitQueues::CollectRings(int64_t now, DueRanks& due) {
     for (std::size_t i = 0; i < ringCount;) {
         Ring& r = rings[i];
         RingQueue<WaitEntry>& q = r.queue;
-        due.Reserve(q.Size());
-        q.PopWhile([now](const WaitEntry& e) { return e.wake <= now; }, [&due](const WaitEntry& e) { due.Add(e); });
+        q.PopWhile([now](const WaitEntry& e) { return e.wake <= now; }, [&due](const WaitEntry& e) { due.Add(e.rank); });
         if (q.Empty() && runs - r.lastPush > kIdleRunsBeforeRetire) {
-            // The walk order of the rings does not matter: the due list is sorted.
+            // The walk order of the rings does not matter: the due set is read in rank order.
             Candidate& gone = candidates[Place(r.length)];
             gone.length = -1;
             gone.uses = 0;
@@ -155,19 +103,29 @@ void WaitQueues::PushToBucket(Bucket& b, const WaitEntry& e) {
     t.items[t.count++] = e;
 }
 
-// Due waits go to the list; the others are packed towards the bucket's front, never
+// Due waits go to the set; the others are packed towards the bucket's front, never
 // written ahead of what has been read, and the chunks left over go back to the pool.
-void WaitQueues::CollectBucket(Bucket& b, int64_t now, DueList& due) {
+// A bucket whose whole span has passed is due at once.
+void WaitQueues::CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due) {
     if (b.head == kNoChunk) return;
+    if (((bucket + 1) << kBucketShift) - 1 <= now) {
+        for (uint32_t read = b.head; read != kNoChunk; read = chunks[read].next) {
+            const Chunk& from = chunks[read];
+            if (from.next != kNoChunk) __builtin_prefetch(&chunks[from.next]);  // chunks lie anywhere
+            for (uint32_t i = 0; i < from.count; ++i) due.Add(from.items[i].rank);
+        }
+        FreeChunks(b.head);
+        b.head = b.tail = kNoChunk;
+        return;
+    }
     uint32_t write = b.head, written = 0;
     for (uint32_t read = b.head; read != kNoChunk; read = chunks[read].next) {
         const Chunk& from = chunks[read];
-        if (from.next != kNoChunk) __builtin_prefetch(&chunks[from.next]);  // chunks lie anywhere
-        due.Reserve(from.count);
+        if (from.next != kNoChunk) __builtin_prefetch(&chunks[from.next]);
         for (uint32_t i = 0; i < from.count; ++i) {
             const WaitEntry& e = from.items[i];
             if (e.wake <= now) {
-                due.Add(e);
+                due.Add(e.rank);
                 continue;
             }
             if (written == kChunkEntries) {
@@ -191,7 +149,7 @@ void WaitQueues::CollectBucket(Bucket& b, int64_t now, DueList& due) {
 
 // ---- All of them ------------------------------------------------------------
 
-void WaitQueues::CollectDue(int64_t now, DueList& due) {
+void WaitQueues::CollectDue(int64_t now, DueRanks& due) {
     ++runs;
     CollectRings(now, due);
 
@@ -199,15 +157,28 @@ void WaitQueues::CollectDue(int64_t now, DueList& due) {
     // physical bucket once. Waits in the bucket of `now` that are not yet due stay.
     const int64_t nowBucket = now >> kBucketShift;
     const int64_t last = std::min(nowBucket, wheelCursor + static_cast<int64_t>(kBuckets) - 1);
-    for (int64_t b = wheelCursor; b <= last; ++b) CollectBucket(wheel[static_cast<std::size_t>(b) & (kBuckets - 1)], now, due);
+    for (int64_t b = wheelCursor; b <= last; ++b) {
+        CollectBucket(wheel[static_cast<std::size_t>(b) & (kBuckets - 1)], b, now, due);
+    }
     if (nowBucket > wheelCursor) wheelCursor = nowBucket;
 
     while (!farWaits.empty() && farWaits.front().wake <= now) {
-        due.Reserve(1);
-        due.Add(farWaits.front());
+        due.Add(farWaits.front().rank);
         std::pop_heap(farWaits.begin(), farWaits.end(), WakesLater);
         farWaits.pop_back();
     }
+}
+
+void WaitQueues::Renumber(const std::vector<uint32_t>& newRanks) {
+    auto renumber = [&newRanks](WaitEntry& e) { e.rank = newRanks[e.rank]; };
+    for (std::size_t i = 0; i < ringCount; ++i) rings[i].queue.ForEach(renumber);
+    for (const Bucket& b : wheel) {
+        for (uint32_t c = b.head; c != kNoChunk; c = chunks[c].next) {
+            Chunk& chunk = chunks[c];
+            for (uint32_t i = 0; i < chunk.count; ++i) renumber(chunk.items[i]);
+        }
+    }
+    for (WaitEntry& e : farWaits) renumber(e);
 }
 
 }  // namespace tf

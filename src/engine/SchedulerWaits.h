@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -7,53 +8,42 @@
 
 namespace tf {
 
-// A routine's wait in game time: when it ends, the routine's start order (routines due
-// together resume in start order) and its task record.
+// A routine's wait: when it ends, and the routine's rank (its place in start order).
 struct WaitEntry {
     int64_t wake;
-    uint64_t order;
-    uint32_t slot;
-    uint32_t gen;
+    uint32_t rank;
 };
 
-// The routines due in one frame, as the resume loop reads them.
-class DueList {
+// The routines due in one frame: a bit for each rank, so that they come out in start order
+// however they went in, without sorting.
+class DueRanks {
 public:
-    struct Item {
-        uint64_t order;
-        uint32_t slot;
-        uint32_t gen;
-    };
-
-    void Clear() {
-        count = 0;
-        inOrder = true;
-        nextOrder = 0;
+    // Room for ranks below `ranks`.
+    void Cover(uint32_t ranks) {
+        used = (static_cast<std::size_t>(ranks) + 63) / 64;
+        if (words.size() < used) words.resize(used, 0);
     }
-    // Room for `more` items: Add itself never grows the list.
-    void Reserve(std::size_t more) {
-        if (items.size() < count + more) Grow(count + more);
+    void Add(uint32_t rank) { words[rank >> 6] |= uint64_t{1} << (rank & 63); }
+    // Writes the ranks added since the last call to `out` in increasing order, forgets
+    // them, and says how many there were.
+    std::size_t TakeInOrder(uint32_t* out) {
+        std::size_t n = 0;
+        for (std::size_t w = 0; w < used; ++w) {
+            uint64_t bits = words[w];
+            if (!bits) continue;
+            words[w] = 0;
+            const uint32_t base = static_cast<uint32_t>(w * 64);
+            do {
+                out[n++] = base + static_cast<uint32_t>(std::countr_zero(bits));
+                bits &= bits - 1;
+            } while (bits);
+        }
+        return n;
     }
-    void Add(const WaitEntry& e) {
-        // Start orders are unique, so "at least one more than the last" is "after it".
-        inOrder &= e.order >= nextOrder;
-        nextOrder = e.order + 1;
-        items[count++] = {e.order, e.slot, e.gen};
-    }
-    // Puts the list in start order; free when it already is (one queue's routines, say).
-    void SortByStartOrder();
-
-    std::size_t Size() const { return count; }
-    const Item& operator[](std::size_t i) const { return items[i]; }
 
 private:
-    void Grow(std::size_t size);
-
-    // The first `count` items are the list; scratch is of the same size, as sorting swaps them.
-    std::vector<Item> items, scratch;
-    std::size_t count = 0;
-    bool inOrder = true;
-    uint64_t nextOrder = 0;
+    std::vector<uint64_t> words;
+    std::size_t used = 0;
 };
 
 // Where routines wait game time until their wake.
@@ -86,7 +76,9 @@ public:
         if (chunks.capacity() < need) chunks.reserve(need);
     }
     // Adds every wait due at `now` to `due` and forgets it. Called once per frame.
-    void CollectDue(int64_t now, DueList& due);
+    void CollectDue(int64_t now, DueRanks& due);
+    // Gives every wait the rank `newRanks[rank]`.
+    void Renumber(const std::vector<uint32_t>& newRanks);
 
     // Wait lengths that have a ring of their own right now (at most kMaxRings).
     std::size_t RingCount() const { return ringCount; }
@@ -133,9 +125,9 @@ private:
     static std::size_t Place(int64_t micros) {
         return static_cast<std::size_t>((static_cast<uint64_t>(micros) * 0x9E3779B97F4A7C15ull) >> 58);
     }
-    void CollectRings(int64_t now, DueList& due);
+    void CollectRings(int64_t now, DueRanks& due);
     void PushToBucket(Bucket& b, const WaitEntry& e);
-    void CollectBucket(Bucket& b, int64_t now, DueList& due);
+    void CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due);
     uint32_t TakeChunk();
     void FreeChunks(uint32_t first);
 
@@ -152,7 +144,7 @@ private:
     std::vector<Chunk> chunks;
     uint32_t freeChunks = kNoChunk;
 
-    std::vector<WaitEntry> farWaits;  // a heap: earliest wake, then earliest start, on top
+    std::vector<WaitEntry> farWaits;  // a heap, the earliest wake on top
 };
 
 }  // namespace tf

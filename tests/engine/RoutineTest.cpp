@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,72 @@ TEST_F(RoutineTest, WaitsOfAnyLengthResumeOnTheirFrameInStartOrder) {
     }
     EXPECT_EQ(resumed.size(), waiters.size() * 30);
     EXPECT_LE(world.scheduler.RingCount(), Scheduler::kMaxRings);
+}
+
+// Routines that come and go while others wait: some started every frame (a few by other
+// routines), some stopped while they wait (a few by a routine due just before them), thousands
+// in all. The start order of those still waiting holds through all of it, as a plain model
+// computes it.
+TEST_F(RoutineTest, StartOrderHoldsWhileRoutinesComeAndGo) {
+    struct Waiter {
+        std::vector<double> waits;
+        RoutineHandle handle;
+        std::size_t next = 0;  // model: the wait it is in
+        int64_t wake = 0;      // model: game microseconds of the next resume
+        bool done = false;     // model: ended or stopped
+    };
+    constexpr std::size_t kFirst = 300;
+    Random pick;
+    pick.Seed(5);
+    std::vector<Waiter> waiters;
+    waiters.reserve(20000);  // routines hold on to their entries
+    std::vector<std::size_t> resumed, expected;
+    auto wakeAfter = [](int64_t now, double s) { return s <= 0 ? now + 1 : now + GameTime::ToMicros(s); };
+    std::function<Routine(std::size_t)> loop;
+    auto start = [&](int waits) {
+        Waiter& w = waiters.emplace_back();
+        for (int k = 0; k < waits; ++k) {
+            const int kind = pick.Range(0, 4);
+            w.waits.push_back(kind == 0   ? 0.1
+                              : kind == 1 ? 0.0
+                              : kind == 2 ? pick.Range(0.6f, 1.5f)
+                                          : pick.Range(0.f, 0.2f));
+        }
+        w.wake = wakeAfter(world.time.NowMicros(), w.waits[0]);
+        const std::size_t i = waiters.size() - 1;
+        waiters[i].handle = host.StartRoutine(loop(i));
+    };
+    loop = [&](std::size_t i) -> Routine {
+        for (std::size_t k = 0; k < waiters[i].waits.size(); ++k) {
+            co_await Wait(waiters[i].waits[k]);
+            resumed.push_back(i);
+            if (i % 7 == 0 && k == 0) start(3);  // goes after every routine started so far
+            if (i % 11 == 0 && i + 1 < kFirst) waiters[i + 1].handle.Stop();  // may be due later this frame
+        }
+    };
+    for (std::size_t i = 0; i < kFirst; ++i) start(40);
+    for (int f = 1; f <= 60 * 30; ++f) {
+        for (int k = 0; k < 8; ++k) start(pick.Range(1, 4));
+        Waiter& victim = waiters[static_cast<std::size_t>(pick.Range(0, static_cast<int>(waiters.size())))];
+        victim.handle.Stop();
+        victim.done = true;
+        const std::size_t known = waiters.size();  // those started during the frame wait until the next
+        world.RunFrames(1);
+        const int64_t now = world.time.NowMicros();
+        for (std::size_t i = 0; i < known; ++i) {
+            Waiter& w = waiters[i];
+            if (w.done || w.wake > now) continue;
+            expected.push_back(i);
+            if (i % 11 == 0 && i + 1 < kFirst) waiters[i + 1].done = true;
+            if (++w.next == w.waits.size()) {
+                w.done = true;
+                continue;
+            }
+            w.wake = wakeAfter(now, w.waits[w.next]);
+        }
+        ASSERT_EQ(resumed, expected) << "frame " << f;
+    }
+    EXPECT_GT(waiters.size(), 16000u);
 }
 
 // A long session sees ever new wait lengths; the lengths with rings stay few, and a ring

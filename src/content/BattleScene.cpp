@@ -1,10 +1,14 @@
 #include "content/BattleScene.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "battle/BattleLogic.h"
 #include "units/effects/ObjectPool.h"
 #include "battle/placement/InformationCard.h"
 #include "battle/placement/MoveBeforeBattle.h"
 #include "content/BattleInterface.h"
+#include "content/BuiltTemplates.h"
 #include "content/EconomyWindows.h"
 #include "content/EffectLooks.h"
 #include "content/HeroesScene.h"
@@ -131,22 +135,23 @@ void ApplySceneValues(BattleLogic& battle, MainMenu& menu, const SceneValues& v)
 
 // Fixed captions and titles the window builders write in English: each label showing one of
 // them gets its Translate component, keyed by the English text. Labels the rules write are
-// never among them.
-constexpr const char* kFixedCaptions[] = {
-    "Close", "Forge", "Take off", "Equip", "Level up", "Magic", "Damage", "Life", "Physical resistance", "Level",
-    "All", "Armour", "Boots", "Gloves", "Heroes", "Auto play", "Your name",
-    "Fight!", "Main menu", "Restart", "Continue", "x2 reward (video)", "Repeat", "Menu", "Next", "Take",
-    "Victory!", "Defeat", "Magic resistance", "Ability", "Inventory", "Pause", "OK", "Back",
+// never among them. Kept in byte order, so a label's text is looked up by halving.
+constexpr std::string_view kFixedCaptions[] = {
+    "Ability", "All", "Armour", "Auto play", "Back", "Boots", "Close", "Continue", "Damage", "Defeat",
+    "Equip", "Fight!", "Forge", "Gloves", "Heroes", "Inventory", "Level", "Level up", "Life", "Magic",
+    "Magic resistance", "Main menu", "Menu", "Next", "OK", "Pause", "Physical resistance", "Repeat", "Restart",
+    "Take", "Take off", "Victory!", "Your name", "x2 reward (video)",
 };
+static_assert(std::ranges::is_sorted(kFixedCaptions));
+
+bool IsFixedCaption(std::string_view text) { return std::ranges::binary_search(kFixedCaptions, text); }
 
 void TranslateFixedCaptions(SceneObject& o, Services& services) {
     Label* label = o.GetComponent<Label>();
-    if (label && !o.GetComponent<Translate>())
-        for (const char* text : kFixedCaptions)
-            if (label->text == text) {
-                Ui::Translated(*label, text, &services);
-                break;
-            }
+    if (label && IsFixedCaption(label->text) && !o.GetComponent<Translate>()) {
+        const std::string key = label->text;
+        Ui::Translated(*label, key, &services);
+    }
     for (SceneObject* child : o.Children()) TranslateFixedCaptions(*child, services);
 }
 
@@ -157,13 +162,8 @@ void TranslateFixedCaptions(World& world, Services& services) {
     });
 }
 
-}  // namespace
-
-BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise) {
-    BattleScene scene;
-    scene.messages = content.messages;
-    scene.templates = BuildContentTemplates(world, content, scene.messages);
-    AssignDefaultEffects(content, scene.templates, scene.messages);
+// Everything but the templates, which `scene` holds already.
+void BuildAroundTemplates(World& world, Services& services, const GameContent& content, BattleScene& scene) {
     const SceneValues& v = content.scene;
 
     scene.camera = &BuildCamera(world, v);
@@ -205,17 +205,21 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     BuildModeWindows(world, menu.canvas->GetChild(0).object(), menu);
     ArrangeHomeScreen(menu);
     BuildBattleInterface(world, battle, menu);
-    // The floating numbers keep under the bars of this interface.
-    for (const SceneObject* t : scene.templates.shared)
-        if (SceneObject* own = world.Resolve(t->Index(), t->Generation()))
-            if (auto* look = own->GetComponent<FloatingNumberLook>()) look->bars = battle.canvasLevel;
     MoveBeforeBattle& placement = BuildPlacement(world, controllers, battle, menu, *scene.camera);
     BuildUnitCard(world, Ui::ScreenCanvas(world, "PlacementCard", 15), placement);
     TranslateFixedCaptions(world, services);
 
     ObjectPool& pool = controllers.AddComponent<ObjectPool>();
     pool.battle = &battle;
-    for (const SceneObject* t : scene.templates.shared) pool.caches.emplace_back(t, kSharedPoolSize);
+    for (const SceneObject* t : scene.templates.shared) {
+        ObjectCache& cache = pool.caches.emplace_back(t, kSharedPoolSize);
+        // The floating numbers keep under the bars of this interface; the template may be
+        // shared by other scenes, so each copy is told as it is made.
+        if (t->GetComponent<FloatingNumberLook>())
+            cache.prepare = [bars = ObjectRef(battle.canvasLevel)](SceneObject& copy) {
+                if (auto* look = copy.GetComponent<FloatingNumberLook>()) look->bars = bars;
+            };
+    }
     if (const Inventory* inv = menu.Part<Inventory>(); inv && inv->inventoryItem)
         pool.caches.emplace_back(inv->inventoryItem, 40);  // the inventory's list entries
     // The menu's one-shot sound players and flying icons come from the pool too.
@@ -224,6 +228,30 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     pool.Initialise();
 
     scene.messages.WriteTo(world.log);
+}
+
+}  // namespace
+
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise) {
+    BattleScene scene;
+    scene.messages = content.messages;
+    scene.templates = BuildContentTemplates(world, content, scene.messages);
+    AssignDefaultEffects(content, scene.templates, scene.messages);
+    BuildAroundTemplates(world, services, content, scene);
+    if (initialise) InitialiseBattleScene(scene);
+    return scene;
+}
+
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content,
+                             const BuiltTemplates& templates, bool initialise) {
+    BattleScene scene;
+    scene.messages = content.messages;
+    scene.templates = templates.templates();
+    const ContentMessages& refused = templates.messages();
+    scene.messages.lines.insert(scene.messages.lines.end(), refused.lines.begin(), refused.lines.end());
+    scene.messages.unplayable.insert(scene.messages.unplayable.end(), refused.unplayable.begin(),
+                                     refused.unplayable.end());
+    BuildAroundTemplates(world, services, content, scene);
     if (initialise) InitialiseBattleScene(scene);
     return scene;
 }

@@ -6,6 +6,7 @@ namespace tf {
 
 class World;
 class BattleLogic;
+class BuiltTemplates;
 class MainMenu;
 struct Camera;
 struct Services;
@@ -27,6 +28,10 @@ struct BattleScene {
 // everything is wired; with `initialise` false the caller runs them (InitialiseBattleScene)
 // after changing scene data.
 BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise = true);
+// The same with templates built once for many scenes: the scene copies its units,
+// projectiles and effects from them and builds none of its own.
+BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content,
+                             const BuiltTemplates& templates, bool initialise = true);
 void InitialiseBattleScene(BattleScene& scene);
 // Loads the shipped content through the world's resources, then builds.
 BattleScene BuildBattleScene(World& world, Services& services);

@@ -69,6 +69,7 @@ LabPlan MakePlan(Scenario scenario, GameContent content) {
     plan.maxSeconds = scenario.maxSeconds.value_or(150.0);
     plan.scenario = std::move(scenario);
     plan.content = std::move(content);
+    plan.templates = std::make_shared<const BuiltTemplates>(plan.content);
     return plan;
 }
 
@@ -113,7 +114,8 @@ public:
         world.log.SetSink([this](LogLevel, std::string_view line) {
             if (events) events->Diagnostic(line);
         });
-        scene = BuildBattleScene(world, services.services, plan.content);
+        scene = plan.templates ? BuildBattleScene(world, services.services, plan.content, *plan.templates)
+                               : BuildBattleScene(world, services.services, plan.content);
         battle = scene.battle;
         WritePrefs(services.prefs, plan.scenario);
         before = services.prefs;

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/lab/LabScenario.h"
+#include "content/BuiltTemplates.h"
 #include "content/GameContent.h"
 
 namespace tf::lab {
@@ -17,6 +19,8 @@ struct LabPlan {
     // settings of its own; those are built by the scene builder like every other template.
     GameContent content;
     std::vector<int> ownTemplate;  // per unit: index among the added templates, or -1
+    // The templates of `content`, built once for every battle of the plan.
+    std::shared_ptr<const BuiltTemplates> templates;
     double frameTime = 1.0 / 60.0;
     double maxSeconds = 150;
 };

@@ -46,6 +46,7 @@ void ObjectPool::Initialise() {
 
 SceneObject& ObjectPool::MakeCopy(ObjectCache& cache, int index) {
     SceneObject& o = world().Instantiate(*cache.sourceTemplate);
+    if (cache.prepare) cache.prepare(o);
     o.SetActive(false);
     o.name += std::to_string(index);
     PooledObject* mark = o.GetComponent<PooledObject>();

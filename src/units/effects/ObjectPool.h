@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,9 @@ struct ObjectCache {
 
     const SceneObject* sourceTemplate = nullptr;
     int cacheSize = 10;
+    // Scene data: readies each copy as it is made, with what it needs of this scene that a
+    // template shared by several scenes cannot hold.
+    std::function<void(SceneObject&)> prepare;
     int cacheIndex = 0;  // where the next search starts
     std::vector<ObjectRef> objects;
 };

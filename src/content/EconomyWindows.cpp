@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/ContentMessages.h"
@@ -30,7 +31,7 @@ const Color kCover{0.1f, 0.1f, 0.14f, 1};
 const Color kCoolDown{0.08f, 0.08f, 0.12f, 1};
 
 // The windows' fixed texts, translated by their English text (the rules write the others).
-constexpr const char* kFixedTexts[] = {
+constexpr std::string_view kFixedTexts[] = {
     "Chest", "Chests", "Tap to open", "Continue", "Close", "Watch a video", "Free chest", "No video",
     "Free and video chest", "Roulette chest", "Seventh-day chest", "Mission set chest", "Common", "Rare", "Epic",
     "Free crystal", "Free spin", "Crystals", "Spins", "Gain gold", "Gain crystals", "Spend crystals", "Spend gold",
@@ -39,9 +40,9 @@ constexpr const char* kFixedTexts[] = {
 
 void TranslateFixedTexts(SceneObject& root, Services* services) {
     if (Label* l = root.GetComponent<Label>())
-        for (const char* text : kFixedTexts)
+        for (const std::string_view text : kFixedTexts)
             if (l->text == text) {
-                Ui::Translated(*l, text, services);
+                Ui::Translated(*l, std::string(text), services);
                 break;
             }
     for (SceneObject* child : root.Children()) TranslateFixedTexts(*child, services);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "content/RosterContent.h"
 #include "content/ui/CardGrid.h"
@@ -23,7 +24,7 @@ constexpr const char* kFactionHelp =
     "A squad of ten heroes of one faction earns a bonus: Humans +15% life, Demons +12% life, Undead +10% damage, "
     "Neutrals +20% damage.";
 // The window's fixed texts, translated by their English text (the rules write the others).
-constexpr const char* kFixedTexts[] = {"Heroes", "Close", "All", "Human", "Demon", "Undead", "Neutral",
+constexpr std::string_view kFixedTexts[] = {"Heroes", "Close", "All", "Human", "Demon", "Undead", "Neutral",
                                        "Add to squad", "Remove", "The squad is full", "Squad bonus", "Life", "Damage",
                                        "Ability", "Physical resistance", "Magic resistance", "Level up", "Factions",
                                        "OK", kFactionHelp};

@@ -211,11 +211,10 @@ void MemberRegistry::Add(Member m) {
             if (!got.empty()) return "\"" + name + "\" is " + MemberKindName(kind) + ", not " + got;
             return set(v);
         };
-    for (const Member& e : members)
-        if (e.name == m.name) {
-            std::fprintf(stderr, "%s: member \"%s\" registered twice\n", owner.c_str(), m.name.c_str());
-            std::abort();
-        }
+    if (!names.insert(m.name).second) {
+        std::fprintf(stderr, "%s: member \"%s\" registered twice\n", owner.c_str(), m.name.c_str());
+        std::abort();
+    }
     members.push_back(std::move(m));
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,7 @@ private:
 
     std::string owner;
     std::vector<Member> members;
+    std::unordered_set<std::string> names;  // of `members`: each is registered once
     const MemberRegistry* neighbour = nullptr;
 };
 

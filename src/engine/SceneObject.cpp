@@ -68,6 +68,12 @@ SceneObject* ObjectRef::Get() const { return world ? world->Resolve(index, gen) 
 
 // ---- SceneObject
 
+namespace {
+// Room made for the first component or child: most objects have a few, and growing one at a
+// time was a third of the allocations of building a scene.
+constexpr std::size_t kFirstRoom = 4;
+}  // namespace
+
 SceneObject::SceneObject(World& world, std::string name) : name(std::move(name)), owner(&world) {
     transform.owner = this;
 }
@@ -97,7 +103,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (parentObj) std::erase(parentObj->children, this);
     parentObj = newParent;
     owner->NoteParent(*this);
-    if (newParent) newParent->children.push_back(this);
+    if (newParent) {
+        if (newParent->children.capacity() == 0) newParent->children.reserve(kFirstRoom);
+        newParent->children.push_back(this);
+    }
     if (worldPositionStays) transform.SetPosition(worldPos);
 }
 
@@ -123,6 +132,7 @@ SceneObject* SceneObject::FindInChildren(const std::string& childName) const {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->owner = this;
     Component* raw = c.get();
+    if (components.capacity() == 0) components.reserve(kFirstRoom);
     components.push_back(std::move(c));
     if (!isTemplate) {
         owner->RegisterComponent(raw);

@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 namespace tf {
 
@@ -9,9 +11,14 @@ World::World() = default;
 World::~World() {
     // Routines first: their frames may refer to objects.
     scheduler.StopAll();
-    for (auto& s : slots)
+    for (SceneObject* s : slots)
         if (s)
             for (auto& c : s->components) c->StopAllRoutines();
+    for (SceneObject*& s : slots)
+        if (s) {
+            s->~SceneObject();
+            s = nullptr;
+        }
     slots.clear();
     roots.clear();
 }
@@ -23,11 +30,13 @@ SceneObject& World::NewObject(std::string name, bool asTemplate) {
         freeSlots.pop_back();
     } else {
         index = static_cast<uint32_t>(slots.size());
-        slots.emplace_back();
+        if (index % kBlockObjects == 0) blocks.emplace_back(new ObjectPlace[kBlockObjects]);
+        slots.push_back(nullptr);
         roots.push_back(0);
         generations.push_back(1);
     }
-    slots[index] = std::make_unique<SceneObject>(*this, std::move(name));
+    void* place = blocks[index / kBlockObjects][index % kBlockObjects].bytes;
+    slots[index] = new (place) SceneObject(*this, std::move(name));
     SceneObject& o = *slots[index];
     o.index = index;
     o.gen = generations[index];
@@ -48,7 +57,7 @@ SceneObject& World::CreateTemplate(std::string name) { return NewObject(std::mov
 
 SceneObject* World::Resolve(uint32_t index, uint32_t gen) const {
     if (index >= slots.size() || generations[index] != gen) return nullptr;
-    return slots[index].get();
+    return slots[index];
 }
 
 SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, CloneMap& map, bool asTemplate) {
@@ -64,6 +73,8 @@ SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, C
         NoteParent(copy);
         parent->children.push_back(&copy);
     }
+    copy.components.reserve(original.components.size());
+    copy.children.reserve(original.children.size());
     for (const auto& c : original.components) {
         std::unique_ptr<Component> cc = c->Clone();
         cc->owner = &copy;
@@ -125,14 +136,14 @@ void World::Destroy(SceneObject* object) {
 
 std::vector<SceneObject*> World::FindObjectsWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    for (const auto& s : slots)
-        if (s && !s->isTemplate && s->tag == tag && s->activeInHierarchy()) out.push_back(s.get());
+    for (SceneObject* s : slots)
+        if (s && !s->isTemplate && s->tag == tag && s->activeInHierarchy()) out.push_back(s);
     return out;
 }
 
 SceneObject* World::Find(const std::string& name) const {
-    for (const auto& s : slots)
-        if (s && !s->isTemplate && s->name == name && s->activeInHierarchy()) return s.get();
+    for (SceneObject* s : slots)
+        if (s && !s->isTemplate && s->name == name && s->activeInHierarchy()) return s;
     return nullptr;
 }
 
@@ -223,7 +234,7 @@ void World::DestroyNow(SceneObject* o) {
     ++generations[idx];
     freeSlots.push_back(idx);
     --liveObjects;
-    slots[idx].reset();
+    std::exchange(slots[idx], nullptr)->~SceneObject();
     roots[idx] = 0;
 }
 

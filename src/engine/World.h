@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,7 +101,15 @@ private:
     void FlushDestroyed();
     void DestroyNow(SceneObject* o);
 
-    std::vector<std::unique_ptr<SceneObject>> slots;
+    // Objects are made in place in blocks that never move, one place a slot, so that making
+    // and destroying them allocates nothing for the object itself once its slot has been
+    // used, and the objects of a scene lie together in memory.
+    static constexpr std::size_t kBlockObjects = 64;
+    struct alignas(SceneObject) ObjectPlace {
+        std::byte bytes[sizeof(SceneObject)];
+    };
+    std::vector<std::unique_ptr<ObjectPlace[]>> blocks;
+    std::vector<SceneObject*> slots;  // null for a free slot
     // A byte a slot: a live object without a parent that is not a template. Walking these
     // instead of the objects themselves spares a cache miss an object (thousands of pooled
     // copies and templates) each time the roots are visited.

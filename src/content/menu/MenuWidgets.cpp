@@ -14,11 +14,11 @@ Label& Translated(Label& label, const std::string& key, Services* services) {
     return label;
 }
 
-void TranslateTexts(SceneObject& root, std::span<const char* const> english, Services* services) {
+void TranslateTexts(SceneObject& root, std::span<const std::string_view> english, Services* services) {
     if (Label* l = root.GetComponent<Label>())
-        for (const char* text : english)
+        for (const std::string_view text : english)
             if (l->text == text) {
-                Translated(*l, text, services);
+                Translated(*l, std::string(text), services);
                 break;
             }
     for (SceneObject* child : root.Children()) TranslateTexts(*child, english, services);

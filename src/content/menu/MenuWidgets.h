@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "content/ui/WindowKit.h"
 
@@ -15,7 +16,7 @@ namespace Ui {
 // stored language, translating itself whenever it is shown. Returns the label.
 Label& Translated(Label& label, const std::string& key, Services* services);
 // Every label under `root` whose text is one of `english` becomes that fixed text.
-void TranslateTexts(SceneObject& root, std::span<const char* const> english, Services* services);
+void TranslateTexts(SceneObject& root, std::span<const std::string_view> english, Services* services);
 // A kit button whose caption is the fixed text `key`; `english` sizes it.
 SceneObject& TranslatedButton(World& world, SceneObject& parent, std::string name, Place place,
                               const std::string& english, const std::string& key, std::function<void()> onClick,

@@ -121,22 +121,23 @@ struct Pen {
         return end;
     }
 
-    // Offsets a polygon outward by d along its edge normals (mitred, capped).
+    // Offsets a polygon (at most 48 corners) outward by d along its edge normals (mitred, capped).
     static void Inflate(const Vec2* p, int n, float d, Vec2* outPts) {
+        n = std::min(n, 48);
         float area = 0;
         for (int i = 0; i < n; ++i) {
-            const Vec2 a = p[i], b = p[(i + 1) % n];
+            const Vec2 a = p[i], b = p[i + 1 == n ? 0 : i + 1];
             area += a.x * b.y - b.x * a.y;
         }
         const float sign = area >= 0 ? 1.f : -1.f;  // counter-clockwise: outward is to the right of travel
+        Vec2 normals[48];                           // of the edge from each corner to the next
         for (int i = 0; i < n; ++i) {
-            const Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
-            auto normal = [sign](Vec2 a, Vec2 b) {
-                const Vec2 e = b - a;
-                const float l = Length(e);
-                return l > 1e-6f ? Vec2{e.y / l * sign, -e.x / l * sign} : Vec2{};
-            };
-            const Vec2 n1 = normal(prev, cur), n2 = normal(cur, next);
+            const Vec2 e = p[i + 1 == n ? 0 : i + 1] - p[i];
+            const float l = Length(e);
+            normals[i] = l > 1e-6f ? Vec2{e.y / l * sign, -e.x / l * sign} : Vec2{};
+        }
+        for (int i = 0; i < n; ++i) {
+            const Vec2 cur = p[i], n1 = normals[i == 0 ? n - 1 : i - 1], n2 = normals[i];
             Vec2 m = n1 + n2;
             const float ml = Length(m);
             if (ml < 1e-5f) {

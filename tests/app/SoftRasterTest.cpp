@@ -119,4 +119,22 @@ TEST(SoftRasterTest, TranslucentSpansBlendEveryPixelAlikeAndKeepTheTargetsAlpha)
     }
 }
 
+TEST(SoftRasterTest, EightPixelsAtATimeGiveTheBytesOfFourAtATime) {
+    // Spans of every length up to a few registers, at every start within one, over a target
+    // of varied bytes: each length has its own mix of whole registers and overlapping ends.
+    const uint8_t colours[][4] = {{200, 40, 90, 255}, {255, 255, 255, 100}, {10, 250, 30, 1}, {90, 30, 200, 254}};
+    for (const uint8_t* colour : colours) {
+        Canvas wide, narrow;
+        narrow.raster.UseWideVectors(false);
+        for (std::size_t i = 0; i < wide.px.size(); ++i) wide.px[i] = narrow.px[i] = static_cast<uint8_t>(i * 37 + i / 7);
+        for (int y = 0; y < kH; ++y) {
+            const float x0 = static_cast<float>(y % 9), x1 = x0 + static_cast<float>(y + 1);
+            const auto v = Vertices({{x0, y + 0.f}, {x1, y + 0.f}, {x1, y + 1.f}, {x0, y + 1.f}});
+            wide.raster.Polygon(v.data(), 4, colour);
+            narrow.raster.Polygon(v.data(), 4, colour);
+        }
+        EXPECT_EQ(wide.px, narrow.px) << "alpha " << int(colour[3]);
+    }
+}
+
 }  // namespace

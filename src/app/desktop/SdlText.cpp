@@ -63,11 +63,9 @@ TTF_Font* SdlText::Font(int px, bool bold, int outline) {
 }
 
 SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int outline) {
+    // The size, weight and outline as bytes before the word (every frame looks its words up).
     key.clear();
-    key += std::to_string(px);
-    key += bold ? 'b' : 'r';
-    key += std::to_string(outline);
-    key += ':';
+    for (int v : {px & 0xFF, px >> 8 & 0xFF, bold ? 1 : 0, outline & 0xFF, outline >> 8 & 0xFF}) key += static_cast<char>(v);
     key += s;
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastUsed = frame;

@@ -1,5 +1,7 @@
 #include "app/desktop/SoftRaster.h"
 
+#include "app/desktop/SoftRasterWide.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -63,6 +65,11 @@ struct SoftRaster::Paint {
     }
 };
 
+SoftRaster::SoftRaster(uint8_t* pixels, int width, int height, int pitch)
+    : px(pixels), w(width), h(height), pitch(pitch), wide(wide::Available()) {}
+
+void SoftRaster::UseWideVectors(bool on) { wide = on && wide::Available(); }
+
 void SoftRaster::Clear(Color c) {
     uint8_t rgba[4];
     ToBytes(c, rgba);
@@ -85,6 +92,13 @@ void SoftRaster::FillRows(const Paint& paint) {
     }
     if (coverMode == Cover::mark && paint.opaque)
         for (const Row& r : spans) std::fill_n(cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, coverDepth);
+    if (wide) {
+        if (paint.opaque)
+            wide::FillOpaque(px, pitch, spans.data(), spans.size(), paint.src);
+        else
+            wide::Blend(px, pitch, spans.data(), spans.size(), paint.src, 256 - paint.keep);
+        return;
+    }
     if (paint.opaque) {
         for (const Row& r : spans) {
             uint32_t* q = row(r);

@@ -15,7 +15,7 @@ namespace tf {
 // triangles cost their bounding boxes.
 class SoftRaster {
 public:
-    SoftRaster(uint8_t* pixels, int width, int height, int pitch) : px(pixels), w(width), h(height), pitch(pitch) {}
+    SoftRaster(uint8_t* pixels, int width, int height, int pitch);
 
     void Clear(Color c);
     // The mesh's triangles and polygons.
@@ -50,13 +50,18 @@ public:
     void MarkDirty(float x0, float y0, float x1, float y1);
     void RestoreDirty(const uint8_t* picture);
 
+    // Eight pixels at a time where the processor can (the default); off, four at a time.
+    void UseWideVectors(bool on);
+
+    // A span: pixels x0 to x1 (not included) of row y, within the picture.
+    struct Row {
+        int y, x0, x1;
+    };
+
 private:
     struct Paint;
     // A shape is first cut into its spans, clipped to the picture, and then filled in one go,
     // with what differs between kinds of paint decided once a shape instead of once a span.
-    struct Row {
-        int y, x0, x1;
-    };
     // Room for `count` more rows after the ones kept; Keep(end) keeps those up to `end`.
     Row* MoreRows(int count) {
         if (rows.size() < rowCount + static_cast<std::size_t>(count)) rows.resize(rowCount + static_cast<std::size_t>(count) + 64);
@@ -91,6 +96,7 @@ private:
     Cover coverMode = Cover::off;
     uint16_t coverDepth = 0;
     bool tracking = false;
+    bool wide = false;  // the processor fills eight pixels at a time (SoftRasterWide)
     int wordsPerRow = 0;
     std::vector<uint64_t> dirty;  // a bit a piece, wordsPerRow words a row
     std::vector<Row> rows;        // the spans of the shape being filled: the first rowCount

@@ -64,9 +64,9 @@ const std::vector<Vec2>& Tessellator::Turn(int n) {
 
 void Tessellator::Fan(const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Mesh& mesh) {
     if (pts.size() < 3) return;
-    if (mesh.outlines) {
+    if (mesh.outlines) {  // filled by a backend that has no use for uv
         mesh.polygons.push_back({static_cast<int>(mesh.vertices.size()), static_cast<int>(pts.size())});
-        for (std::size_t i = 0; i < pts.size(); ++i) mesh.vertices.push_back({pts[i], uvs[i]});
+        for (Vec2 p : pts) mesh.vertices.push_back({p, {}});
         return;
     }
     Vec2 c{}, cuv{};
@@ -114,10 +114,9 @@ void Tessellator::Emit(const DrawItem& it, const std::vector<Vec2>& local, Mesh&
     screen.clear();
     uv.clear();
     const Vec2 size = it.kind == DrawItem::Kind::circle ? Vec2{it.radius * 2, it.radius * 2} : it.size;
-    for (Vec2 p : local) {
-        screen.push_back(it.center + Vec2{p.x * c - p.y * s, p.x * s + p.y * c});
-        uv.push_back({size.x > 0 ? p.x / size.x + 0.5f : 0.f, size.y > 0 ? p.y / size.y + 0.5f : 0.f});
-    }
+    for (Vec2 p : local) screen.push_back(it.center + Vec2{p.x * c - p.y * s, p.x * s + p.y * c});
+    if (!mesh.outlines)
+        for (Vec2 p : local) uv.push_back({size.x > 0 ? p.x / size.x + 0.5f : 0.f, size.y > 0 ? p.y / size.y + 0.5f : 0.f});
     if (it.lineWidth > 0)
         Stroke(screen, it.lineWidth, mesh);
     else
@@ -132,7 +131,7 @@ void Tessellator::Append(const DisplayList& list, const DrawItem& it, Mesh& mesh
         if (it.lineWidth > 0) {
             Stroke(screen, it.lineWidth, mesh);
         } else {
-            uv.assign(screen.size(), Vec2{});
+            if (!mesh.outlines) uv.assign(screen.size(), Vec2{});
             Fan(screen, uv, mesh);
         }
         return;

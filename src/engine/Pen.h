@@ -43,11 +43,24 @@ struct Pen {
     float ink = 0;           // outline width in figure units; 0 draws none
     Color inkColor{0.09f, 0.07f, 0.1f, 1};
 
+    // The lean's cosine and sine, kept for the lean they were made for.
+    mutable float leanCos = 1, leanSin = 0, leanOf = 0;
+
     Vec2 Map(Vec2 q) const {
-        if (lean != 0) q = Rotate(q, lean);
+        if (lean != 0) {
+            if (lean != leanOf) {
+                leanCos = std::cos(lean);
+                leanSin = std::sin(lean);
+                leanOf = lean;
+            }
+            q = {q.x * leanCos - q.y * leanSin, q.x * leanSin + q.y * leanCos};  // Rotate(q, lean)
+        }
         q = q + shift;
         q.x *= flip;
-        return view.ToScreen(toWorld.TransformPoint({q.x, q.y, 0}));
+        // toWorld.TransformPoint({q.x, q.y, 0}) without the depth, which the screen ignores.
+        const float* m = toWorld.m;
+        const float z = 0;
+        return view.ToScreen({m[0] * q.x + m[4] * q.y + m[8] * z + m[12], m[1] * q.x + m[5] * q.y + m[9] * z + m[13], 0});
     }
     Color C(Color c) const {
         if (wash.a > 0) {

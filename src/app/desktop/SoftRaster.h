@@ -80,12 +80,12 @@ private:
     void FillRows(const Paint& paint);
     void MarkRow(int y, int x0, int x1) {  // x0 < x1, both on the row
         uint64_t* row = dirty.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
-        const int first = x0 / kPieceW, last = (x1 - 1) / kPieceW;
+        const unsigned first = static_cast<unsigned>(x0) / kPieceW, last = static_cast<unsigned>(x1 - 1) / kPieceW;
         if (first / 64 == last / 64) {
             row[first / 64] |= (~0ull >> (63 - last % 64)) & (~0ull << (first % 64));
             return;
         }
-        for (int i = first; i <= last; ++i) row[i / 64] |= 1ull << (i % 64);
+        for (unsigned i = first; i <= last; ++i) row[i / 64] |= 1ull << (i % 64);
     }
     void MarkRect(int y0, int y1, int x0, int x1);
     void SpanBehind(uint32_t* row, const uint16_t* depths, int n, const uint8_t rgba[4]) const;

@@ -144,11 +144,19 @@ bool SdlRenderer::FillPlainRect(const DrawItem& it) {
 
 void SdlRenderer::DrawItemOf(const DisplayList& list, const DrawItem& it) {
     switch (it.kind) {
+        case DrawItem::Kind::polygon:
+            if (soft && it.lineWidth <= 0) {  // filled from the list's own points
+                SyncSdl();
+                soft->Fill(list.Points(it), it.color);
+                break;
+            }
+            tessellator.Append(list, it, mesh);
+            AddMesh(it.color);
+            break;
         case DrawItem::Kind::rect:
             if (FillPlainRect(it)) break;
             [[fallthrough]];
         case DrawItem::Kind::circle:
-        case DrawItem::Kind::polygon:
             tessellator.Append(list, it, mesh);
             AddMesh(it.color);
             break;

@@ -23,6 +23,9 @@ void ToBytes(Color c, uint8_t out[4]) {
     out[3] = byte(c.a);
 }
 
+Vec2 At(const Mesh::Vertex& v) { return v.pos; }
+Vec2 At(Vec2 p) { return p; }
+
 // The first pixel whose centre is at or right of x: ceil(x - 0.5) without a library call.
 int FirstCentre(float x) {
     const float t = x - 0.5f;
@@ -320,25 +323,26 @@ void SoftRaster::Polygon(const Mesh::Vertex* p, int n, const uint8_t rgba[4]) {
     FillRows(Paint(rgba));
 }
 
-void SoftRaster::PolygonRows(const Mesh::Vertex* p, int n) {
+template <class Point>
+void SoftRaster::PolygonRows(const Point* p, int n) {
     if (n < 3) return;
     int top = 0, bottom = 0;
     for (int i = 1; i < n; ++i) {
-        if (p[i].pos.y < p[top].pos.y) top = i;
-        if (p[i].pos.y > p[bottom].pos.y) bottom = i;
+        if (At(p[i]).y < At(p[top]).y) top = i;
+        if (At(p[i]).y > At(p[bottom]).y) bottom = i;
     }
-    if (p[bottom].pos.y - p[top].pos.y < 1e-6f) return;
+    if (At(p[bottom]).y - At(p[top]).y < 1e-6f) return;
     // Every row crosses it once when y only grows along both ways from the top to the bottom.
     auto next = [n](int i) { return i + 1 == n ? 0 : i + 1; };
     auto prev = [n](int i) { return i == 0 ? n - 1 : i - 1; };
     bool monotone = true;
-    for (int i = top; i != bottom && monotone; i = next(i)) monotone = p[next(i)].pos.y >= p[i].pos.y;
-    for (int i = top; i != bottom && monotone; i = prev(i)) monotone = p[prev(i)].pos.y >= p[i].pos.y;
+    for (int i = top; i != bottom && monotone; i = next(i)) monotone = At(p[next(i)]).y >= At(p[i]).y;
+    for (int i = top; i != bottom && monotone; i = prev(i)) monotone = At(p[prev(i)]).y >= At(p[i]).y;
     if (!monotone) {
         Vec2 c{};
-        for (int i = 0; i < n; ++i) c = c + p[i].pos;
+        for (int i = 0; i < n; ++i) c = c + At(p[i]);
         c = c * (1.f / n);
-        for (int i = 0; i < n; ++i) TriangleRows(p[i].pos, p[next(i)].pos, c);
+        for (int i = 0; i < n; ++i) TriangleRows(At(p[i]), At(p[next(i)]), c);
         return;
     }
     // Two walkers down the sides; x on an edge is taken from its upper end, as Triangle does,
@@ -348,20 +352,20 @@ void SoftRaster::PolygonRows(const Mesh::Vertex* p, int n) {
         int to;                    // the corner it runs to
     };
     constexpr float kNever = std::numeric_limits<float>::infinity();
-    const Side start{p[top].pos.x, p[top].pos.y, 0.f, p[top].pos.y, top};
+    const Side start{At(p[top]).x, At(p[top]).y, 0.f, At(p[top]).y, top};
     Side l = start, r = start;
     auto follow = [&](Side& s, float yc, auto step) {
         while (s.until <= yc) {
-            const Vec2 a = p[s.to].pos;
+            const Vec2 a = At(p[s.to]);
             s.to = step(s.to);
-            const Vec2 b = p[s.to].pos;
+            const Vec2 b = At(p[s.to]);
             s.x = a.x;
             s.y = a.y;
             s.slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
             s.until = s.to == bottom ? kNever : b.y;
         }
     };
-    const int y0 = std::max(0, FirstCentre(p[top].pos.y)), y1 = std::min(h, FirstCentre(p[bottom].pos.y));
+    const int y0 = std::max(0, FirstCentre(At(p[top]).y)), y1 = std::min(h, FirstCentre(At(p[bottom]).y));
     if (y0 >= y1) return;
     Row* at = MoreRows(y1 - y0);
     for (int y = y0; y < y1; ++y) {
@@ -387,6 +391,14 @@ void SoftRaster::Fill(const Mesh& mesh, Color c) {
         TriangleRows(v[static_cast<std::size_t>(idx[i])].pos, v[static_cast<std::size_t>(idx[i + 1])].pos,
                      v[static_cast<std::size_t>(idx[i + 2])].pos);
     for (const Mesh::Polygon& poly : mesh.polygons) PolygonRows(v.data() + poly.first, poly.count);
+    FillRows(Paint(rgba));
+}
+
+void SoftRaster::Fill(std::span<const Vec2> polygon, Color c) {
+    uint8_t rgba[4];
+    ToBytes(c, rgba);
+    if (rgba[3] == 0 || polygon.size() < 3) return;
+    PolygonRows(polygon.data(), static_cast<int>(polygon.size()));
     FillRows(Paint(rgba));
 }
 

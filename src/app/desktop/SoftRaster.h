@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app/desktop/Tessellate.h"
@@ -20,6 +21,8 @@ public:
     void Clear(Color c);
     // The mesh's triangles and polygons.
     void Fill(const Mesh& mesh, Color c);
+    // One polygon straight from its points, as a mesh holding just its outline.
+    void Fill(std::span<const Vec2> polygon, Color c);
     void Triangle(Vec2 a, Vec2 b, Vec2 c, const uint8_t rgba[4]);
     // A polygon that is star-shaped around its average, as its fan of triangles would be;
     // one span a row when every row crosses it once (convex shapes).
@@ -76,7 +79,8 @@ private:
         return at + (at->x0 < at->x1 ? 1 : 0);
     }
     void TriangleRows(Vec2 a, Vec2 b, Vec2 c);
-    void PolygonRows(const Mesh::Vertex* points, int count);
+    template <class Point>
+    void PolygonRows(const Point* points, int count);
     void FillRows(const Paint& paint);
     void MarkRow(int y, int x0, int x1) {  // x0 < x1, both on the row
         uint64_t* row = dirty.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;

@@ -157,6 +157,13 @@ void SdlRenderer::DrawItemOf(const DisplayList& list, const DrawItem& it) {
             if (FillPlainRect(it)) break;
             [[fallthrough]];
         case DrawItem::Kind::circle:
+            if (soft) {
+                if (const auto shape = tessellator.FilledShape(it); !shape.empty()) {
+                    SyncSdl();
+                    soft->Fill(shape, it.color);
+                    break;
+                }
+            }
             tessellator.Append(list, it, mesh);
             AddMesh(it.color);
             break;

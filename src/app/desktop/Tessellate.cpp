@@ -108,13 +108,26 @@ void Tessellator::Stroke(const std::vector<Vec2>& pts, float width, Mesh& mesh) 
     }
 }
 
-void Tessellator::Emit(const DrawItem& it, const std::vector<Vec2>& local, Mesh& mesh) {
-    if (local.size() < 3) return;
+void Tessellator::ToScreen(const DrawItem& it, const std::vector<Vec2>& local) {
     const float a = it.rotation * kPi / 180.f, c = std::cos(a), s = std::sin(a);
     screen.clear();
+    for (Vec2 p : local) screen.push_back(it.center + Vec2{p.x * c - p.y * s, p.x * s + p.y * c});
+}
+
+std::span<const Vec2> Tessellator::FilledShape(const DrawItem& it) {
+    if ((it.kind != DrawItem::Kind::rect && it.kind != DrawItem::Kind::circle) || it.lineWidth > 0) return {};
+    if (it.fill != FillMethod::none && !(std::clamp(it.fillAmount, 0.f, 1.f) >= 1.f)) return {};
+    Outline(it);
+    if (outline.size() < 3) return {};
+    ToScreen(it, outline);
+    return screen;
+}
+
+void Tessellator::Emit(const DrawItem& it, const std::vector<Vec2>& local, Mesh& mesh) {
+    if (local.size() < 3) return;
+    ToScreen(it, local);
     uv.clear();
     const Vec2 size = it.kind == DrawItem::Kind::circle ? Vec2{it.radius * 2, it.radius * 2} : it.size;
-    for (Vec2 p : local) screen.push_back(it.center + Vec2{p.x * c - p.y * s, p.x * s + p.y * c});
     if (!mesh.outlines)
         for (Vec2 p : local) uv.push_back({size.x > 0 ? p.x / size.x + 0.5f : 0.f, size.y > 0 ? p.y / size.y + 0.5f : 0.f});
     if (it.lineWidth > 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/DisplayList.h"
@@ -33,9 +34,13 @@ class Tessellator {
 public:
     // Appends the item's triangles; nothing for text items.
     void Append(const DisplayList& list, const DrawItem& item, Mesh& mesh);
+    // The screen outline of a whole filled rect or circle (what Append gives a mesh of
+    // outlines for it); empty for any other item. Valid until the next call.
+    std::span<const Vec2> FilledShape(const DrawItem& item);
 
 private:
     void Outline(const DrawItem& item);
+    void ToScreen(const DrawItem& item, const std::vector<Vec2>& localPolygon);  // into `screen`
     void Emit(const DrawItem& item, const std::vector<Vec2>& localPolygon, Mesh& mesh);
     void Stroke(const std::vector<Vec2>& screenPolygon, float width, Mesh& mesh);
     static void Fan(const std::vector<Vec2>& screen, const std::vector<Vec2>& uv, Mesh& mesh);

@@ -21,7 +21,10 @@ struct GameContent;
 // (looping), from the rest pose the template gave it. Starts over each time the effect is
 // shown again from the pool.
 struct EffectMotion : ComponentOf<EffectMotion> {
-    EffectMotion() { wantsUpdate = true; }
+    EffectMotion() {
+        wantsUpdate = true;
+        updatesOnlyLooks = true;
+    }
     void Update() override;
 
     float spin = 0;         // degrees per second about the depth axis

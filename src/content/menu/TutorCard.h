@@ -17,6 +17,7 @@ public:
     TutorCard() {
         wantsLateUpdate = true;
         wantsStart = false;
+        updatesOnlyLooks = true;
     }
     std::function<SceneObject*()> target;  // the control, looked up every frame (null: none)
     SceneObject* arrow = nullptr;          // a child whose picture points up unturned

@@ -173,14 +173,12 @@ RaycastHit2D Physics2D::Raycast(Vec2 p) const {
 void Physics2D::Step() {
     live.clear();
     shapes.clear();
-    bool anyTrigger = false;
-    for (Collider2D* c : colliders) {
-        if (!c->Participates()) continue;
-        live.push_back(c);
-        anyTrigger = anyTrigger || c->isTrigger;
-    }
     // Every pair holds a trigger: with none shown there is nothing to place or compare.
-    if (!anyTrigger) live.clear();
+    const bool anyTrigger = std::any_of(colliders.begin(), colliders.end(),
+                                        [](const Collider2D* c) { return c->isTrigger && c->Participates(); });
+    if (anyTrigger)
+        for (Collider2D* c : colliders)
+            if (c->Participates()) live.push_back(c);
     for (const Collider2D* c : live) shapes.push_back(c->Shape());
     current.clear();
     for (std::size_t i = 0; i < live.size(); ++i)

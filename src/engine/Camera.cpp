@@ -20,15 +20,15 @@ float Camera::PixelsPerUnit(const Screen& s) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
-    const Screen& s = world().screen;
-    const Vec3 c = transform().position();
+    const Screen& s = gameObject().world().screen;
+    const Vec3 c = gameObject().transform.position();
     const float pixelsPerUnit = PixelsPerUnit(s);
     return {(p.x - c.x) * pixelsPerUnit + s.width * 0.5f, (p.y - c.y) * pixelsPerUnit + s.height * 0.5f, p.z - c.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 p) const {
-    const Screen& s = world().screen;
-    const Vec3 c = transform().position();
+    const Screen& s = gameObject().world().screen;
+    const Vec3 c = gameObject().transform.position();
     const float unitsPerPixel = 1.f / PixelsPerUnit(s);
     return {(p.x - s.width * 0.5f) * unitsPerPixel + c.x, (p.y - s.height * 0.5f) * unitsPerPixel + c.y, p.z + c.z};
 }

@@ -19,7 +19,7 @@ Mat4 Transform::WorldMatrix() const {
     return m;
 }
 
-Vec3 Transform::position() const {
+Vec3 Transform::PositionUnderParent() const {
     // Most parents only translate (the field, a canvas root): add offsets without matrices.
     Vec3 p = localPosition;
     for (SceneObject* o = owner->parentObj; o; o = o->parentObj) {
@@ -31,11 +31,7 @@ Vec3 Transform::position() const {
     return p;
 }
 
-void Transform::SetPosition(Vec3 world) {
-    if (!owner->parentObj) {
-        localPosition = world;
-        return;
-    }
+void Transform::SetPositionUnderParent(Vec3 world) {
     localPosition = owner->parentObj->transform.WorldMatrix().Inverse().TransformPoint(world);
 }
 

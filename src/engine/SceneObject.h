@@ -26,14 +26,18 @@ struct Transform {
 
     Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
     Mat4 WorldMatrix() const;
-    Vec3 position() const;
-    void SetPosition(Vec3 world);
+    // World position. Units and most moving things are roots, so those read their own
+    // position inline; only objects under a parent walk it.
+    inline Vec3 position() const;
+    inline void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
     // Rotation about z in world space (2D), degrees.
     float worldRotationZ() const;
 
 private:
     friend class SceneObject;
+    Vec3 PositionUnderParent() const;
+    void SetPositionUnderParent(Vec3 world);
     SceneObject* owner = nullptr;
 };
 
@@ -135,6 +139,13 @@ private:
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
 };
+
+inline Vec3 Transform::position() const { return owner->parentObj ? PositionUnderParent() : localPosition; }
+
+inline void Transform::SetPosition(Vec3 world) {
+    if (owner->parentObj) SetPositionUnderParent(world);
+    else localPosition = world;
+}
 
 // A component reference that reads as null once its object is destroyed.
 template <class T>

@@ -29,38 +29,65 @@ Routine HeroLogic::StartBattle() {
     }
 }
 
+namespace {
+
+// The sticky nearest of a list: a later candidate wins only when it is more than 10 %
+// closer than the one taken so far, so the whole list is looked at in its order.
+struct StickyChoice {
+    float best = 999;
+    HeroLogic* taken = nullptr;
+    void Offer(HeroLogic* u, float d) {
+        if (d <= 0.9f * best) {
+            best = d;
+            taken = u;
+        }
+    }
+};
+
+}  // namespace
+
+void HeroLogic::ChooseTargets() {
+    // The chooser's own position is read once; when both targets come from the same list
+    // (as for most units) one pass measures each candidate once for both.
+    const Vec3 here = gameObject().transform.position();
+    const bool abilityAtEnemies = targetForAbility == TargetCast::enemy;
+    const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
+    const std::vector<HeroLogic*>& abilityList = abilityAtEnemies ? allEnemies : allHeroes;
+    const std::vector<HeroLogic*>& attackList = attackAtEnemies ? allEnemies : allHeroes;
+    StickyChoice ability, attack;
+    if (&abilityList == &attackList) {
+        for (HeroLogic* u : attackList) {
+            if (!IsAlive(u)) continue;
+            const bool self = u == this;
+            if (self && abilityAtEnemies) continue;
+            const float d = Distance2D(here, u->gameObject().transform.position());
+            ability.Offer(u, d);
+            if (!self) attack.Offer(u, d);
+        }
+    } else {
+        for (HeroLogic* u : abilityList) {
+            if (abilityAtEnemies && u == this) continue;
+            if (IsAlive(u)) ability.Offer(u, Distance2D(here, u->gameObject().transform.position()));
+        }
+        for (HeroLogic* u : attackList) {
+            if (u == this || !IsAlive(u)) continue;
+            attack.Offer(u, Distance2D(here, u->gameObject().transform.position()));
+        }
+    }
+    if (ability.taken) targetAbility = ability.taken;
+    if (attack.taken) {
+        targetAttack = attack.taken;
+        if (attackAtEnemies) isHalfDamage = typeHero != heroType::melee && attack.best <= distanceToHalfDamage;
+    }
+    distanceTarget = attack.best;
+}
+
 Routine HeroLogic::SetupTarget() {
     while (true) {
         if (allEnemies.empty() || !isLife || nowIsProvocation || nowIsHypnosis || nowIsStun) co_return;
         HeroLogic* before[2] = {targetAbility.Get(), targetAttack.Get()};
 
-        // A later candidate wins only when it is more than 10 % closer: the choice is sticky.
-        // Every unit looks at every candidate, so the choice is read where this unit stands once.
-        const Vec3 here = transform().position();
-        distanceTarget = 999;
-        const bool abilityAtEnemies = targetForAbility == TargetCast::enemy;
-        for (HeroLogic* u : abilityAtEnemies ? allEnemies : allHeroes) {
-            if (abilityAtEnemies && u == this) continue;
-            if (!IsAlive(u)) continue;
-            const float d = Distance2D(here, u->transform().position());
-            if (d <= 0.9f * distanceTarget) {
-                distanceTarget = d;
-                targetAbility = u;
-            }
-        }
-
-        distanceTarget = 999;
-        const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
-        for (HeroLogic* u : attackAtEnemies ? allEnemies : allHeroes) {
-            if (u == this || !IsAlive(u)) continue;
-            const float d = Distance2D(here, u->transform().position());
-            if (d <= 0.9f * distanceTarget) {
-                distanceTarget = d;
-                targetAttack = u;
-                if (attackAtEnemies) isHalfDamage = typeHero != heroType::melee && distanceTarget <= distanceToHalfDamage;
-            }
-        }
-
+        ChooseTargets();
         FaceTarget();
         if (BattleObserver* o = Observer(); o && (before[0] != targetAbility.Get() || before[1] != targetAttack.Get()))
             o->OnTarget(*this);
@@ -72,7 +99,7 @@ void HeroLogic::FaceTarget() {
     HeroLogic* t = targetAttack.Get();
     if (!t || !body) return;  // nothing to face yet
     const float y = body->localEulerAngles.y;
-    if (transform().position().x > t->transform().position().x) {
+    if (gameObject().transform.position().x > t->gameObject().transform.position().x) {
         if (y != 180.f && y != -180.f) {
             body->localEulerAngles = {0, 180, 0};
             FlipSpritesZ();
@@ -115,8 +142,9 @@ void HeroLogic::MoveToTarget() {
     if (isDamage) return;
     // Playing restarts a state; keep the walk cycle running while already walking.
     if (anim && !anim->IsPlaying(AnimState::walking)) anim->Play(AnimState::walking);
-    step = speed * world().time.deltaTime();
-    transform().SetPosition(MoveTowards(transform().position(), targetAttack->transform().position(), step));
+    Transform& place = gameObject().transform;
+    step = speed * gameObject().world().time.deltaTime();
+    place.SetPosition(MoveTowards(place.position(), targetAttack->gameObject().transform.position(), step));
 }
 
 Routine HeroLogic::StartIdle() {
@@ -131,8 +159,9 @@ Routine HeroLogic::StartIdle() {
 
 void HeroLogic::LateUpdate() {
     if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
-    const Screen& screen = world().screen;
-    const Vec3 at = transform().position();
+    const Screen& screen = gameObject().world().screen;
+    Transform& place = gameObject().transform;
+    const Vec3 at = place.position();
     screenPos = cam->WorldToScreenPoint(at);
     Vec3 p = at;
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
@@ -140,7 +169,7 @@ void HeroLogic::LateUpdate() {
     else if (screenPos.x < 0) p.x = cam->ScreenToWorldPoint({0, screenPos.y, screenPos.z}).x;
     if (screenPos.y > h) p.y = cam->ScreenToWorldPoint({screenPos.x, h, screenPos.z}).y;
     else if (screenPos.y < 0) p.y = cam->ScreenToWorldPoint({screenPos.x, 0, screenPos.z}).y;
-    if (!(p == at)) transform().SetPosition(p);
+    if (!(p == at)) place.SetPosition(p);
 }
 
 }  // namespace tf

@@ -10,10 +10,6 @@ TENFOLD_UNIT_KIND(HeroLogic)
 HeroLogic::HeroLogic() { wantsLateUpdate = true; }
 HeroLogic::~HeroLogic() = default;
 
-float HeroLogic::DistanceTo(const HeroLogic& other) const {
-    return Distance2D(transform().position(), other.transform().position());
-}
-
 BattleObserver* HeroLogic::Observer() const { return battle ? battle->Observer() : nullptr; }
 
 }  // namespace tf

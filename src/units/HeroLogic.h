@@ -92,7 +92,9 @@ public:
     void LateUpdate() override;  // keeps the unit on the screen
 
     // Shared helpers of the unit's rules.
-    float DistanceTo(const HeroLogic& other) const;
+    float DistanceTo(const HeroLogic& other) const {
+        return Distance2D(gameObject().transform.position(), other.gameObject().transform.position());
+    }
     // What this unit's statuses make of the damage it deals: burning divides it by 1.5,
     // fear and a far target (isHalfDamage) each halve it.
     float OutgoingDamage(float damage) const;
@@ -110,6 +112,8 @@ protected:
     Routine StartIdleAnimation();
 
     void StartSetupTarget();
+    // One look at the candidates for the ability's and the attack's target (SetupTarget's tick).
+    void ChooseTargets();
     RoutineHandle targetChoice;
     Routine Moving();
     void MoveToTarget();

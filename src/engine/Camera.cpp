@@ -12,19 +12,7 @@ void Camera::OnDestroy() {
     if (world().mainCamera == this) world().mainCamera = nullptr;
 }
 
-float Camera::PixelsPerUnit(const Screen& s) const {
-    if (orthographicSize <= 0 || s.height <= 0) return 1.f;
-    const float byHeight = s.height / (2.f * orthographicSize);
-    if (minAspect > 0 && s.width < minAspect * s.height) return s.width / (2.f * orthographicSize * minAspect);
-    return byHeight;
-}
-
-Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
-    const Screen& s = gameObject().world().screen;
-    const Vec3 c = gameObject().transform.position();
-    const float pixelsPerUnit = PixelsPerUnit(s);
-    return {(p.x - c.x) * pixelsPerUnit + s.width * 0.5f, (p.y - c.y) * pixelsPerUnit + s.height * 0.5f, p.z - c.z};
-}
+Vec3 Camera::WorldToScreenPoint(Vec3 p) const { return WorldToScreenPoint(p, gameObject().world().screen); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 p) const {
     const Screen& s = gameObject().world().screen;

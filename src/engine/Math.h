@@ -34,15 +34,36 @@ inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-// Distances on the ground plane: x and y only. The root of the sum of squares taken in
-// double and rounded once to float is the same float std::hypot gives for every finite
-// difference (the test checks it), without the library call distances cost before.
-inline float Distance2D(Vec3 a, Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    const double sum = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    if (!std::isfinite(sum)) return std::hypot(dx, dy);  // infinities and NaNs as the library has them
-    return static_cast<float>(std::sqrt(sum));
-}
+// The gap between two points on the ground plane (x and y only): the squares are summed in
+// double, where the products are exact and the sum rounds once.
+struct GroundGap {
+    float dx, dy;
+    double squares;
+    GroundGap(Vec3 a, Vec3 b)
+        : dx(a.x - b.x), dy(a.y - b.y), squares(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy) {}
+    // The root of the squares rounded once to float: the same float std::hypot gives for every
+    // finite difference (the test checks it), without the library call distances cost before.
+    float Length() const {
+        if (!std::isfinite(squares)) return std::hypot(dx, dy);  // infinities and NaNs as the library has them
+        return static_cast<float>(std::sqrt(squares));
+    }
+};
+
+inline float Distance2D(Vec3 a, Vec3 b) { return GroundGap(a, b).Length(); }
+
+// "Is the gap's length at most `limit`?", answered from the squares alone when they settle it,
+// as they do for most gaps. Let n be the next float above the limit; n * n is exact in double.
+// Squares above n * n have a root above n, which rounds to n or more in double and again in
+// float: the length is beyond the limit. Only gaps at or under n * n (or NaN) need the root.
+struct GroundLimit {
+    float limit;
+    double beyond;
+    explicit GroundLimit(float limit) : limit(limit), beyond(Square(std::nextafter(limit, HUGE_VALF))) {}
+    bool SurelyBeyond(const GroundGap& g) const { return g.squares > beyond; }
+
+private:
+    static double Square(float f) { return static_cast<double>(f) * f; }
+};
 
 // Moves `from` toward `to` by at most `maxStep`.
 inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {

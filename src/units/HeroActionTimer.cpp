@@ -31,14 +31,18 @@ Routine HeroLogic::StartBattle() {
 
 namespace {
 
-// The sticky nearest of a list: a later candidate wins only when it is more than 10 %
-// closer than the one taken so far, so the whole list is looked at in its order.
+// The sticky nearest of a list: a later candidate wins only when it is more than 10 % closer
+// than the one taken so far, so the whole list is looked at in its order.
 struct StickyChoice {
     float best = 999;
+    GroundLimit reach{0.9f * best};
     HeroLogic* taken = nullptr;
+    // A gap beyond the reach cannot win; skipping it is the same choice without the root.
+    bool MayTake(const GroundGap& gap) const { return !reach.SurelyBeyond(gap); }
     void Offer(HeroLogic* u, float d) {
-        if (d <= 0.9f * best) {
+        if (d <= reach.limit) {
             best = d;
+            reach = GroundLimit(0.9f * best);
             taken = u;
         }
     }
@@ -60,18 +64,23 @@ void HeroLogic::ChooseTargets() {
             if (!IsAlive(u)) continue;
             const bool self = u == this;
             if (self && abilityAtEnemies) continue;
-            const float d = Distance2D(here, u->gameObject().transform.position());
-            ability.Offer(u, d);
-            if (!self) attack.Offer(u, d);
+            const GroundGap gap(here, u->gameObject().transform.position());
+            const bool forAbility = ability.MayTake(gap), forAttack = !self && attack.MayTake(gap);
+            if (!forAbility && !forAttack) continue;
+            const float d = gap.Length();
+            if (forAbility) ability.Offer(u, d);
+            if (forAttack) attack.Offer(u, d);
         }
     } else {
         for (HeroLogic* u : abilityList) {
-            if (abilityAtEnemies && u == this) continue;
-            if (IsAlive(u)) ability.Offer(u, Distance2D(here, u->gameObject().transform.position()));
+            if ((abilityAtEnemies && u == this) || !IsAlive(u)) continue;
+            const GroundGap gap(here, u->gameObject().transform.position());
+            if (ability.MayTake(gap)) ability.Offer(u, gap.Length());
         }
         for (HeroLogic* u : attackList) {
             if (u == this || !IsAlive(u)) continue;
-            attack.Offer(u, Distance2D(here, u->gameObject().transform.position()));
+            const GroundGap gap(here, u->gameObject().transform.position());
+            if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }
     }
     if (ability.taken) targetAbility = ability.taken;
@@ -162,7 +171,7 @@ void HeroLogic::LateUpdate() {
     const Screen& screen = gameObject().world().screen;
     Transform& place = gameObject().transform;
     const Vec3 at = place.position();
-    screenPos = cam->WorldToScreenPoint(at);
+    screenPos = cam->WorldToScreenPoint(at, screen);
     Vec3 p = at;
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     if (screenPos.x > w) p.x = cam->ScreenToWorldPoint({w, screenPos.y, screenPos.z}).x;

@@ -49,5 +49,38 @@ TEST(MathTest, GroundDistanceIsTheLibrarysHypotToTheBit) {
     }
 }
 
+
+// Target choice skips the root for gaps whose squares already put them beyond the limit; that
+// must never turn away a gap whose length is within it, however close to the limit.
+TEST(MathTest, GroundLimitTurnsAwayOnlyGapsLongerThanTheLimit) {
+    Random random(11);
+    int turnedAway = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float scale = i % 3 == 0 ? 1e-30f : i % 3 == 1 ? 1.f : 1e5f;
+        const GroundGap gap({random.Range(-60.f, 60.f) * scale, random.Range(-20.f, 20.f) * scale, 0},
+                            {random.Range(-60.f, 60.f) * scale, random.Range(-20.f, 20.f) * scale, 0});
+        const float length = gap.Length();
+        float limit = length;
+        for (int k = 0; k < 3; ++k) limit = std::nextafter(limit, 0.f);  // from 3 floats under to 3 over
+        for (int k = -3; k <= 3; ++k, limit = std::nextafter(limit, HUGE_VALF)) {
+            const GroundLimit reach(limit);
+            if (reach.SurelyBeyond(gap)) {
+                ASSERT_GT(length, limit) << gap.dx << ' ' << gap.dy << ' ' << k;
+                ++turnedAway;
+            }
+        }
+        ASSERT_TRUE(GroundLimit(length * 0.5f).SurelyBeyond(gap) || length == 0.f);
+        ASSERT_FALSE(GroundLimit(length).SurelyBeyond(gap));
+    }
+    EXPECT_GT(turnedAway, 200000);  // most gaps a few floats over the limit are settled by the squares
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(GroundLimit(1.f).SurelyBeyond(GroundGap({nan, 0, 0}, {0, 0, 0})));
+    EXPECT_TRUE(GroundLimit(1.f).SurelyBeyond(GroundGap({inf, 0, 0}, {0, 0, 0})));
+    EXPECT_FALSE(GroundLimit(inf).SurelyBeyond(GroundGap({3e38f, 3e38f, 0}, {0, 0, 0})));
+    EXPECT_FALSE(GroundLimit(0.f).SurelyBeyond(GroundGap({0, 0, 0}, {0, 0, 0})));
+    EXPECT_FALSE(GroundLimit(0.f).SurelyBeyond(GroundGap({1e-45f, 0, 0}, {0, 0, 0})));  // the next float: the root decides
+    EXPECT_TRUE(GroundLimit(0.f).SurelyBeyond(GroundGap({3e-45f, 0, 0}, {0, 0, 0})));
+}
+
 }  // namespace
 }  // namespace tf

@@ -1,3 +1,8 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
 #include "units/UnitFixture.h"
 
 namespace tf::test {
@@ -77,6 +82,65 @@ TEST_F(UnitTargeting, TargetChoiceStopsWhileStunnedAndWhenNoEnemyIsLeft) {
     world.RunFor(0.2);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(u.targetAttack.Get(), &near);  // the last target is kept
+}
+
+// The choice as a plain scan: each target on its own, every candidate measured in list order.
+struct PlainChoice {
+    HeroLogic* ability = nullptr;
+    HeroLogic* attack = nullptr;
+    float attackDistance = 999;
+};
+
+PlainChoice ChooseByScanning(const HeroLogic& u) {
+    PlainChoice c;
+    const bool abilityAtEnemies = u.targetForAbility == HeroLogic::TargetCast::enemy;
+    float best = 999;
+    for (HeroLogic* o : abilityAtEnemies ? u.allEnemies : u.allHeroes) {
+        if ((abilityAtEnemies && o == &u) || !HeroLogic::IsAlive(o)) continue;
+        const float d = std::hypot(u.transform().position().x - o->transform().position().x,
+                                   u.transform().position().y - o->transform().position().y);
+        if (d <= 0.9f * best) best = d, c.ability = o;
+    }
+    best = 999;
+    for (HeroLogic* o : u.targetForAttack == HeroLogic::TargetCast::enemy ? u.allEnemies : u.allHeroes) {
+        if (o == &u || !HeroLogic::IsAlive(o)) continue;
+        const float d = std::hypot(u.transform().position().x - o->transform().position().x,
+                                   u.transform().position().y - o->transform().position().y);
+        if (d <= 0.9f * best) best = d, c.attack = o;
+    }
+    c.attackDistance = best;
+    return c;
+}
+
+// Crowded fields on a half-unit grid, where many candidates stand exactly 10 % closer than
+// another, with dead units and units aiming at their own side among them.
+TEST_F(UnitTargeting, ACrowdedFieldGivesTheChoiceOfAPlainScan) {
+    Random random(5);
+    for (int field = 0; field < 40; ++field) {
+        battle->allHeroes.clear();
+        battle->allEnemies.clear();
+        for (int i = 0; i < 24; ++i) {
+            const Vec3 at{static_cast<float>(random.Range(0, 40)) * 0.5f, static_cast<float>(random.Range(0, 24)) * 0.5f, 0};
+            HeroLogic& u = Place("Unit" + std::to_string(i), i % 2 == 0, at);
+            u.isLife = random.Range(0, 5) != 0;
+            if (random.Range(0, 4) == 0) u.targetForAbility = HeroLogic::TargetCast::friend_;
+            if (random.Range(0, 6) == 0) u.targetForAttack = HeroLogic::TargetCast::friend_;
+        }
+        Link();
+        std::vector<HeroLogic*> everyone = battle->allHeroes;
+        everyone.insert(everyone.end(), battle->allEnemies.begin(), battle->allEnemies.end());
+        for (HeroLogic* u : everyone) {
+            if (!u->isLife) continue;
+            const PlainChoice want = ChooseByScanning(*u);
+            u->StartRoutine(u->SetupTarget());
+            SCOPED_TRACE(testing::Message() << "field " << field << ", " << u->gameObject().name);
+            EXPECT_EQ(u->targetAbility.Get(), want.ability);
+            EXPECT_EQ(u->targetAttack.Get(), want.attack);
+            EXPECT_EQ(u->distanceTarget, want.attackDistance);
+            u->StopAllRoutines();
+        }
+        for (HeroLogic* u : everyone) world.Destroy(&u->gameObject());
+    }
 }
 
 using UnitActionTimer = UnitFixture;

@@ -23,8 +23,8 @@ namespace {
 using testing_support::ReadFile;
 using testing_support::TempDir;
 
-const char* const kScenarios[] = {"bench-10v10.json", "duel.json",  "first-battle.json", "pinned-status.json",
-                                  "campaign-level-12.json", "arena.json", "prison.json"};
+const char* const kScenarios[] = {"bench-10v10.json", "bench-50v50.json", "duel.json", "first-battle.json",
+                                  "pinned-status.json", "campaign-level-12.json", "arena.json", "prison.json"};
 constexpr int kSeed = 1;
 
 std::string FingerprintFile() { return std::string(TENFOLD_SOURCE_DIR) + "/tests/lab/fingerprints.txt"; }

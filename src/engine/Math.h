@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace tf {
 
@@ -58,11 +60,16 @@ inline float Distance2D(Vec3 a, Vec3 b) { return GroundGap(a, b).Length(); }
 struct GroundLimit {
     float limit;
     double beyond;
-    explicit GroundLimit(float limit) : limit(limit), beyond(Square(std::nextafter(limit, HUGE_VALF))) {}
+    explicit GroundLimit(float limit) : limit(limit), beyond(Square(NextUp(limit))) {}
     bool SurelyBeyond(const GroundGap& g) const { return g.squares > beyond; }
 
 private:
     static double Square(float f) { return static_cast<double>(f) * f; }
+    // std::nextafter(f, +inf) without the library call for the limits target choice uses.
+    static float NextUp(float f) {
+        if (f > 0 && f < HUGE_VALF) return std::bit_cast<float>(std::bit_cast<uint32_t>(f) + 1);
+        return std::nextafter(f, HUGE_VALF);
+    }
 };
 
 // Moves `from` toward `to` by at most `maxStep`.

@@ -34,21 +34,28 @@ public:
     };
 
     // Routines keep what the scheduler needs of them in their own frame, so a resume reads
-    // little else. A routine started by the scheduler is a root; one awaited by another runs
-    // as a sub-step of that one's root.
+    // little else, and the frame of a small routine fits in one cache line. A routine started
+    // by the scheduler is a root; one awaited by another runs as a sub-step of that one's root.
     struct promise_type {
-        Scheduler* scheduler = nullptr;
-        Handle continuation;       // the routine awaiting this one (none for a root)
+        // A root: its scheduler (none until started). A sub-step: the routine awaiting it,
+        // marked in the lowest bit (frames are aligned).
+        uintptr_t link = 0;
         uint32_t rank = kNoTask;   // root: the routine's place in start order (Scheduler)
         bool running = false;      // root: being resumed right now
         bool stopRequested = false;
         bool handOver = false;     // root: control passed to or from a sub-step
 
+        bool IsSubStep() const { return (link & 1) != 0; }
+        // The routine awaiting this sub-step.
+        Handle Caller() const { return Handle::from_address(reinterpret_cast<void*>(link & ~uintptr_t{1})); }
+        void SetCaller(Handle caller) { link = reinterpret_cast<uintptr_t>(caller.address()) | 1; }
         promise_type& Root() {
             promise_type* p = this;
-            while (p->continuation) p = &p->continuation.promise();
+            while (p->IsSubStep()) p = &p->Caller().promise();
             return *p;
         }
+        // Of a root.
+        Scheduler* RunBy() const { return reinterpret_cast<Scheduler*>(link); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }

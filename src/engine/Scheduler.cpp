@@ -10,14 +10,16 @@ namespace tf {
 // hands control to it. Scheduler::Resume runs whatever was handed over, in a loop.
 void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation && p.scheduler) p.scheduler->HandOver(p, p.continuation);
+    if (!p.IsSubStep()) return;
+    promise_type& root = p.Root();
+    if (Scheduler* s = root.RunBy()) s->HandOver(root, p.Caller());
 }
 
 void Routine::await_suspend(Handle parent) noexcept {
     promise_type& child = handle.promise();
-    child.scheduler = parent.promise().scheduler;
-    child.continuation = parent;
-    if (child.scheduler) child.scheduler->HandOver(child, handle);
+    child.SetCaller(parent);
+    promise_type& root = child.Root();
+    if (Scheduler* s = root.RunBy()) s->HandOver(root, handle);
 }
 
 
@@ -31,6 +33,20 @@ void RoutineHandle::Stop() {
 Scheduler::Scheduler(const GameTime& time) : time(time), byRank(1), extras(1) {}
 
 Scheduler::~Scheduler() { StopAll(); }
+
+// Inline in both places that resume: a call per resume is a tenth of its work.
+[[gnu::always_inline]] inline void Scheduler::Resume(uint32_t rank) {
+    // The frame stays where it is; the rank table may grow while the routine runs.
+    Routine::promise_type& p = byRank[rank].root.promise();
+    p.running = true;
+    do {
+        p.handOver = false;
+        coro::coroutine_handle<> leaf = byRank[rank].leaf;
+        leaf.resume();
+    } while (p.handOver);
+    p.running = false;
+    if (p.stopRequested || Routine::Handle::from_promise(p).done()) Finish(rank);
+}
 
 RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
     if (!routine.Valid()) return {};
@@ -50,7 +66,7 @@ RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
     s.rank = rank;
     s.live = true;
     Routine::promise_type& p = root.promise();
-    p.scheduler = this;
+    p.link = reinterpret_cast<uintptr_t>(this);
     p.rank = rank;
     p.running = false;
     p.stopRequested = false;
@@ -81,19 +97,6 @@ void Scheduler::StopAll() {
     for (uint32_t s = 0; s < slots.size(); ++s) {
         if (slots[s].live) Stop(s, slots[s].gen);
     }
-}
-
-void Scheduler::Resume(uint32_t rank) {
-    // The frame stays where it is; the rank table may grow while the routine runs.
-    Routine::promise_type& p = byRank[rank].root.promise();
-    p.running = true;
-    do {
-        p.handOver = false;
-        coro::coroutine_handle<> leaf = byRank[rank].leaf;
-        leaf.resume();
-    } while (p.handOver);
-    p.running = false;
-    if (p.stopRequested || byRank[rank].root.done()) Finish(rank);
 }
 
 void Scheduler::Finish(uint32_t rank) {

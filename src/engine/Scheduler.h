@@ -39,9 +39,9 @@ public:
     // Wait lengths that have a ring of their own right now (at most kMaxRings).
     std::size_t RingCount() const { return waits.RingCount(); }
 
-    // Used by the awaitables. Inline: every wait of every routine comes through here.
-    void EnqueueWait(Routine::promise_type& waiting, WaitAwaiter w) {
-        const Routine::promise_type& root = waiting.Root();
+    // Used by the awaitables, with the root of the routine that waits. Inline: every wait of
+    // every routine comes through here.
+    void EnqueueWait(const Routine::promise_type& root, WaitAwaiter w) {
         if (root.stopRequested) return;  // Resume() finishes it when control returns
         const int64_t micros = w.micros();
         if (!w.realTime() && micros > 0) {
@@ -50,9 +50,8 @@ public:
             EnqueueOther(root.rank, micros, w.realTime());
         }
     }
-    // Makes `leaf` the running part of its routine and has Resume continue with it.
-    void HandOver(Routine::promise_type& in, coro::coroutine_handle<> leaf) {
-        Routine::promise_type& root = in.Root();
+    // Makes `leaf` the running part of the routine and has Resume continue with it.
+    void HandOver(Routine::promise_type& root, coro::coroutine_handle<> leaf) {
         byRank[root.rank].leaf = leaf;
         root.handOver = true;
     }
@@ -98,8 +97,8 @@ private:
 
 // The awaitables reach the scheduler inline (declared with Routine).
 inline void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
-    Routine::promise_type& p = h.promise();
-    if (p.scheduler) p.scheduler->EnqueueWait(p, *this);
+    const Routine::promise_type& root = h.promise().Root();
+    if (Scheduler* s = root.RunBy()) s->EnqueueWait(root, *this);
 }
 
 }  // namespace tf

@@ -27,8 +27,7 @@ WaitQueues::Ring* WaitQueues::RingFor(int64_t micros) {
     }
     if (++c.uses < kUsesForRing || ringCount == kMaxRings) return nullptr;
     Ring& r = rings[ringCount];
-    r.length = micros;
-    r.queue.Clear();
+    r.length = micros;  // an empty ring: a retired one, or one never used
     c.ring = static_cast<uint32_t>(ringCount + 1);
     UseRing(ringCount++);
     return &r;
@@ -37,12 +36,12 @@ WaitQueues::Ring* WaitQueues::RingFor(int64_t micros) {
 void WaitQueues::PushElsewhere(int64_t micros, const WaitEntry& e) {
     if (Ring* r = RingFor(micros)) {
         r->lastPush = runs;
-        r->queue.Push(e);
+        Append(r->list, e);
         return;
     }
     const int64_t bucket = e.wake >> kBucketShift;
     if (bucket - wheelCursor < static_cast<int64_t>(kBuckets)) {
-        PushToBucket(wheel[static_cast<std::size_t>(bucket) & (kBuckets - 1)], e);
+        Append(wheel[static_cast<std::size_t>(bucket) & (kBuckets - 1)], e);
     } else {
         farWaits.push_back(e);
         std::push_heap(farWaits.begin(), farWaits.end(), WakesLater);
@@ -52,9 +51,8 @@ void WaitQueues::PushElsewhere(int64_t micros, const WaitEntry& e) {
 void WaitQueues::CollectRings(int64_t now, DueRanks& due) {
     for (std::size_t i = 0; i < ringCount;) {
         Ring& r = rings[i];
-        RingQueue<WaitEntry>& q = r.queue;
-        q.PopWhile([now](const WaitEntry& e) { return e.wake <= now; }, [&due](const WaitEntry& e) { due.Add(e.rank); });
-        if (q.Empty() && runs - r.lastPush > kIdleRunsBeforeRetire) {
+        CollectRing(r, now, due);
+        if (r.Empty() && runs - r.lastPush > kIdleRunsBeforeRetire) {
             // The walk order of the rings does not matter: the due set is read in rank order.
             Candidate& gone = candidates[Place(r.length)];
             gone.length = -1;
@@ -67,6 +65,32 @@ void WaitQueues::CollectRings(int64_t now, DueRanks& due) {
         }
         ++i;
     }
+}
+
+// A ring's waits end in the order they began: read from the front while they are due, and
+// hand back the chunks read through.
+void WaitQueues::CollectRing(Ring& r, int64_t now, DueRanks& due) {
+    uint32_t c = r.list.head, i = r.read;
+    const uint32_t first = c;
+    uint32_t last = kNoChunk;  // the last chunk read through
+    while (c != kNoChunk) {
+        const Chunk& chunk = chunks[c];
+        if (chunk.next != kNoChunk) __builtin_prefetch(&chunks[chunk.next]);
+        while (i < chunk.count && chunk.items[i].wake <= now) due.Add(chunk.items[i++].rank);
+        if (i < chunk.count || c == r.list.tail) break;
+        last = c;
+        c = chunk.next;
+        i = 0;
+    }
+    if (c != kNoChunk && c == r.list.tail && i == chunks[c].count) {
+        FreeChunks(first, c);  // all read: the ring is empty
+        r.list = {};
+        r.read = 0;
+        return;
+    }
+    if (last != kNoChunk) FreeChunks(first, last);
+    r.list.head = c;
+    r.read = i;
 }
 
 // ---- The wheel --------------------------------------------------------------
@@ -84,22 +108,17 @@ uint32_t WaitQueues::TakeChunk() {
     return c;
 }
 
-void WaitQueues::FreeChunks(uint32_t first) {
-    if (first == kNoChunk) return;
-    uint32_t last = first;
-    while (chunks[last].next != kNoChunk) last = chunks[last].next;
+void WaitQueues::FreeChunks(uint32_t first, uint32_t last) {
     chunks[last].next = freeChunks;
     freeChunks = first;
 }
 
-void WaitQueues::PushToBucket(Bucket& b, const WaitEntry& e) {
-    if (b.tail == kNoChunk || chunks[b.tail].count == kChunkEntries) {
-        const uint32_t c = TakeChunk();  // may move the chunks: index them afterwards
-        if (b.tail == kNoChunk) b.head = c;
-        else chunks[b.tail].next = c;
-        b.tail = c;
-    }
-    Chunk& t = chunks[b.tail];
+void WaitQueues::AppendToNewChunk(ChunkList& l, const WaitEntry& e) {
+    const uint32_t c = TakeChunk();  // may move the chunks: index them afterwards
+    if (l.tail == kNoChunk) l.head = c;
+    else chunks[l.tail].next = c;
+    l.tail = c;
+    Chunk& t = chunks[c];
     t.items[t.count++] = e;
 }
 
@@ -114,8 +133,8 @@ void WaitQueues::CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks&
             if (from.next != kNoChunk) __builtin_prefetch(&chunks[from.next]);  // chunks lie anywhere
             for (uint32_t i = 0; i < from.count; ++i) due.Add(from.items[i].rank);
         }
-        FreeChunks(b.head);
-        b.head = b.tail = kNoChunk;
+        FreeChunks(b.head, b.tail);
+        b = {};
         return;
     }
     uint32_t write = b.head, written = 0;
@@ -137,12 +156,12 @@ void WaitQueues::CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks&
         }
     }
     if (written == 0 && write == b.head) {
-        FreeChunks(b.head);
-        b.head = b.tail = kNoChunk;
+        FreeChunks(b.head, b.tail);
+        b = {};
         return;
     }
     chunks[write].count = written;
-    FreeChunks(chunks[write].next);
+    if (write != b.tail) FreeChunks(chunks[write].next, b.tail);
     chunks[write].next = kNoChunk;
     b.tail = write;
 }
@@ -171,13 +190,14 @@ void WaitQueues::CollectDue(int64_t now, DueRanks& due) {
 
 void WaitQueues::Renumber(const std::vector<uint32_t>& newRanks) {
     auto renumber = [&newRanks](WaitEntry& e) { e.rank = newRanks[e.rank]; };
-    for (std::size_t i = 0; i < ringCount; ++i) rings[i].queue.ForEach(renumber);
-    for (const Bucket& b : wheel) {
-        for (uint32_t c = b.head; c != kNoChunk; c = chunks[c].next) {
+    auto renumberList = [&](const ChunkList& l, uint32_t read) {
+        for (uint32_t c = l.head; c != kNoChunk; c = chunks[c].next, read = 0) {
             Chunk& chunk = chunks[c];
-            for (uint32_t i = 0; i < chunk.count; ++i) renumber(chunk.items[i]);
+            for (uint32_t i = read; i < chunk.count; ++i) renumber(chunk.items[i]);
         }
-    }
+    };
+    for (std::size_t i = 0; i < ringCount; ++i) renumberList(rings[i].list, rings[i].read);
+    for (const Bucket& b : wheel) renumberList(b, 0);
     for (WaitEntry& e : farWaits) renumber(e);
 }
 

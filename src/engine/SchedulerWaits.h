@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/RingQueue.h"
 
 namespace tf {
 
@@ -53,8 +52,8 @@ private:
 //   to another length, so their number stays bounded however many lengths a session sees.
 // - Waits of other lengths (a random pause, a speed-scaled swing) go to a timing wheel of
 //   4 ms buckets spanning half a second, or beyond it to a heap ordered by wake time.
-// Every structure keeps what it has grown to: once a world has run a while, waiting
-// allocates nothing.
+// Rings and wheel buckets are lists of chunks from one pool sized by the number of routines,
+// so however the waits spread over them, once a world has run a while waiting allocates nothing.
 class WaitQueues {
 public:
     static constexpr std::size_t kMaxRings = 16;
@@ -64,16 +63,16 @@ public:
         // Waits of one length come in runs (every unit's tick): the last ring used goes first.
         if (micros == hotLength) {
             hot->lastPush = runs;
-            hot->queue.Push(e);
+            Append(hot->list, e);
             return;
         }
         PushElsewhere(micros, e);
     }
-    // Room for the waits of `routines` routines (each waits once at a time), so that a
-    // world whose routines come and go keeps its wheel without asking the heap again.
+    // Room for the waits of `routines` routines (each waits once at a time): every chunk
+    // but the last of a list is full, and a ring's first may be partly read.
     void Reserve(std::size_t routines) {
-        const std::size_t need = 2 * (routines / kChunkEntries);
-        if (chunks.capacity() < need) chunks.reserve(need);
+        const std::size_t need = routines / kChunkEntries + kBuckets + 2 * kMaxRings + 1;
+        if (chunks.capacity() < need) chunks.reserve(need + need / 2);
     }
     // Adds every wait due at `now` to `due` and forgets it. Called once per frame.
     void CollectDue(int64_t now, DueRanks& due);
@@ -84,11 +83,24 @@ public:
     std::size_t RingCount() const { return ringCount; }
 
 private:
-    // A wait length with a ring of its own.
+    static constexpr uint32_t kChunkEntries = 15;
+    static constexpr uint32_t kNoChunk = 0xffffffffu;
+    struct alignas(64) Chunk {
+        uint32_t count = 0;
+        uint32_t next = kNoChunk;
+        std::array<WaitEntry, kChunkEntries> items;
+    };
+    // Chunks in order, every one but the tail full.
+    struct ChunkList {
+        uint32_t head = kNoChunk, tail = kNoChunk;
+    };
+    // A wait length with a ring of its own: a list read from the front.
     struct Ring {
         int64_t length = 0;
         uint64_t lastPush = 0;  // the CollectDue count at its last wait
-        RingQueue<WaitEntry> queue;
+        ChunkList list;
+        uint32_t read = 0;  // the entries of the head chunk before this are gone
+        bool Empty() const { return list.head == kNoChunk; }
     };
     // A length's place in a small table: its ring, or the uses counted while it has none
     // (a length that lands on a taken place just restarts the count).
@@ -97,18 +109,9 @@ private:
         uint32_t uses = 0;
         uint32_t ring = 0;  // 1 + the ring's index, 0 for none
     };
-    // A wheel bucket is a list of fixed-size chunks from one shared pool, so a bucket
-    // that fills up one frame and empties the next hands its room to the others.
-    static constexpr uint32_t kChunkEntries = 16;
-    static constexpr uint32_t kNoChunk = 0xffffffffu;
-    struct Chunk {
-        std::array<WaitEntry, kChunkEntries> items;
-        uint32_t count = 0;
-        uint32_t next = kNoChunk;
-    };
-    struct Bucket {
-        uint32_t head = kNoChunk, tail = kNoChunk;  // every chunk but the tail is full
-    };
+    // A wheel bucket is a list too, so a bucket that fills up one frame and empties the
+    // next hands its room to the others.
+    using Bucket = ChunkList;
 
     static constexpr int64_t kNoLength = INT64_MIN;  // no wait is this long
     static constexpr uint32_t kUsesForRing = 8;
@@ -126,10 +129,21 @@ private:
         return static_cast<std::size_t>((static_cast<uint64_t>(micros) * 0x9E3779B97F4A7C15ull) >> 58);
     }
     void CollectRings(int64_t now, DueRanks& due);
-    void PushToBucket(Bucket& b, const WaitEntry& e);
+    void CollectRing(Ring& r, int64_t now, DueRanks& due);
+    void Append(ChunkList& l, const WaitEntry& e) {
+        if (l.tail != kNoChunk) {
+            Chunk& t = chunks[l.tail];
+            if (t.count < kChunkEntries) {
+                t.items[t.count++] = e;
+                return;
+            }
+        }
+        AppendToNewChunk(l, e);
+    }
+    void AppendToNewChunk(ChunkList& l, const WaitEntry& e);
     void CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due);
     uint32_t TakeChunk();
-    void FreeChunks(uint32_t first);
+    void FreeChunks(uint32_t first, uint32_t last);  // a list from `first` through `last`
 
     int64_t hotLength = kNoLength;
     Ring* hot = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Pen.h"
+
 namespace tf {
 namespace {
 
@@ -95,7 +97,7 @@ void Tessellator::Stroke(const std::vector<Vec2>& pts, float width, Mesh& mesh) 
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2 a = pts[i], b = pts[(i + 1) % n];
         const Vec2 d = b - a;
-        const float len = std::hypot(d.x, d.y);
+        const float len = draw::Length(d);
         if (len <= 0) continue;
         // Extended by half the width so that neighbouring edges overlap at the corners.
         const Vec2 t = d * (h / len), nrm{-t.y, t.x};

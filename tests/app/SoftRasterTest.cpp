@@ -135,6 +135,19 @@ TEST(SoftRasterTest, EightPixelsAtATimeGiveTheBytesOfFourAtATime) {
         }
         EXPECT_EQ(wide.px, narrow.px) << "alpha " << int(colour[3]);
     }
+    // Words' coverage, plain white and tinted, with empty, partial and full runs, at a width
+    // that leaves pixels over after the groups of eight.
+    std::vector<uint8_t> coverage(37 * 20);
+    for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = i % 11 < 3 ? 0 : i % 11 < 5 ? 255 : static_cast<uint8_t>(i * 53);
+    const uint8_t tints[][4] = {{255, 255, 255, 255}, {250, 200, 40, 180}, {0, 0, 0, 255}};
+    for (const uint8_t* tint : tints) {
+        Canvas wide, narrow;
+        narrow.raster.UseWideVectors(false);
+        for (std::size_t i = 0; i < wide.px.size(); ++i) wide.px[i] = narrow.px[i] = static_cast<uint8_t>(i * 29 + i / 5);
+        wide.raster.Coverage(3, 5, coverage.data(), 37, 20, 37, tint);
+        narrow.raster.Coverage(3, 5, coverage.data(), 37, 20, 37, tint);
+        EXPECT_EQ(wide.px, narrow.px) << "tint " << int(tint[0]) << "," << int(tint[3]);
+    }
 }
 
 }  // namespace

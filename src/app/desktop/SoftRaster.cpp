@@ -178,11 +178,16 @@ void SoftRaster::Coverage(int x, int y, const uint8_t* coverage, int cw, int ch,
         return _mm_add_epi16(div255(_mm_mullo_epi16(tint, a)), div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
     };
 #endif
+    // Eight pixels at a time first where the processor can; the rest of each row below.
+    const int wideDone = wide ? wide::Coverage(px + static_cast<std::ptrdiff_t>(y0) * pitch + x0 * 4, pitch,
+                                               coverage + static_cast<std::ptrdiff_t>(y0 - y) * stride + (x0 - x), stride,
+                                               x1 - x0, y1 - y0, s)
+                              : 0;
     for (int row = y0; row < y1; ++row) {
         const uint8_t* m = coverage + static_cast<std::ptrdiff_t>(row - y) * stride + (x0 - x);
         uint8_t* q = px + static_cast<std::ptrdiff_t>(row) * pitch + x0 * 4;
         const int n = x1 - x0;
-        int i = 0;
+        int i = wideDone;
 #if defined(__SSE2__)
         for (; i + 4 <= n; i += 4) {
             uint32_t four;

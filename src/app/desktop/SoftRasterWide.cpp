@@ -1,5 +1,7 @@
 #include "app/desktop/SoftRasterWide.h"
 
+#include <cstring>
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define TF_WIDE
 #include <immintrin.h>
@@ -88,6 +90,50 @@ void Blend(uint8_t* pixels, int pitch, const SoftRaster::Row* rows, std::size_t 
     }
 }
 
+int Coverage(uint8_t* pixels, int pitch, const uint8_t* coverage, int stride, int width, int rows, const uint8_t s[4]) {
+    const int done = width & ~7;
+    if (done == 0) return 0;
+    // The same lanes as SoftRaster::Coverage's four-at-a-time blend, two such halves a register.
+    const bool plain = s[0] == 255 && s[1] == 255 && s[2] == 255 && s[3] == 255;
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi16(1), full = _mm256_set1_epi16(255);
+    const __m256i tint = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s[0] | s[1] << 8 | s[2] << 16 | 255u << 24)), zero);
+    const __m256i alpha = _mm256_set1_epi16(s[3]);
+    const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    auto div255 = [&](__m256i v) {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+    };
+    auto blend = [&](__m256i d, __m256i c) {
+        if (plain) {
+            const __m256i colour = _mm256_add_epi16(d, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(full, d), c), 8));
+            const __m256i a = _mm256_add_epi16(c, _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, c)), 8));
+            const __m256i mixed = _mm256_or_si256(_mm256_and_si256(alphaLane, a), _mm256_andnot_si256(alphaLane, colour));
+            const __m256i whole = _mm256_cmpeq_epi16(c, full), none = _mm256_cmpeq_epi16(c, zero);
+            const __m256i v = _mm256_or_si256(_mm256_andnot_si256(whole, mixed), _mm256_and_si256(whole, full));
+            return _mm256_or_si256(_mm256_andnot_si256(none, v), _mm256_and_si256(none, d));
+        }
+        const __m256i a = div255(_mm256_mullo_epi16(c, alpha));
+        return _mm256_add_epi16(div255(_mm256_mullo_epi16(tint, a)), div255(_mm256_mullo_epi16(_mm256_sub_epi16(full, a), d)));
+    };
+    for (int row = 0; row < rows; ++row) {
+        const uint8_t* m = coverage + static_cast<std::ptrdiff_t>(row) * stride;
+        uint8_t* q = pixels + static_cast<std::ptrdiff_t>(row) * pitch;
+        for (int i = 0; i < done; i += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, m + i, 8);
+            if (eight == 0) continue;
+            // Each coverage byte four times: pixels 0-3 in the low lane, 4-7 in the high one.
+            const __m128i pairs = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)), _mm_cvtsi64_si128(static_cast<long long>(eight)));
+            const __m256i c = _mm256_set_m128i(_mm_unpackhi_epi16(pairs, pairs), _mm_unpacklo_epi16(pairs, pairs));
+            uint8_t* at = q + i * 4;
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+            const __m256i lo = blend(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(c, zero));
+            const __m256i hi = blend(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(c, zero));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(lo, hi));
+        }
+    }
+    return done;
+}
+
 #pragma GCC pop_options
 
 #else
@@ -95,6 +141,7 @@ void Blend(uint8_t* pixels, int pitch, const SoftRaster::Row* rows, std::size_t 
 bool Available() { return false; }
 void FillOpaque(uint8_t*, int, const SoftRaster::Row*, std::size_t, uint32_t) {}
 void Blend(uint8_t*, int, const SoftRaster::Row*, std::size_t, uint32_t, uint32_t) {}
+int Coverage(uint8_t*, int, const uint8_t*, int, int, int, const uint8_t*) { return 0; }
 
 #endif
 

@@ -44,6 +44,10 @@ public:
     float GetFloat(const std::string& key, float absent = 0.f) const override;
     std::string GetString(const std::string& key, const std::string& absent = "") const override;
     bool HasKey(const std::string& key) const override { return cache.count(key) != 0; }
+    bool MayHoldKeysStartingWith(const std::string& prefix) const override {
+        auto it = cache.lower_bound(prefix);
+        return it != cache.end() && it->first.starts_with(prefix);
+    }
     void SetInt(const std::string& key, int32_t value) override { Set(key, value); }
     void SetFloat(const std::string& key, float value) override { Set(key, value); }
     void SetString(const std::string& key, const std::string& value) override { Set(key, value); }

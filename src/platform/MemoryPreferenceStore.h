@@ -15,6 +15,10 @@ public:
     float GetFloat(const std::string& key, float absent = 0.f) const override;
     std::string GetString(const std::string& key, const std::string& absent = "") const override;
     bool HasKey(const std::string& key) const override { return values.count(key) != 0; }
+    bool MayHoldKeysStartingWith(const std::string& prefix) const override {
+        auto it = values.lower_bound(prefix);
+        return it != values.end() && it->first.starts_with(prefix);
+    }
     void SetInt(const std::string& key, int32_t value) override { values[key] = value; }
     void SetFloat(const std::string& key, float value) override { values[key] = value; }
     void SetString(const std::string& key, const std::string& value) override { values[key] = value; }

@@ -16,6 +16,12 @@ public:
     virtual float GetFloat(const std::string& key, float absent = 0.f) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& absent = "") const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // False only when no key begins with `prefix`: a walk over many possible keys passes
+    // over the groups the store holds nothing of. A store that cannot tell cheaply says true.
+    virtual bool MayHoldKeysStartingWith(const std::string& prefix) const {
+        (void)prefix;
+        return true;
+    }
 
     virtual void SetInt(const std::string& key, int32_t value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;

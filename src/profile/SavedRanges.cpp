@@ -57,6 +57,7 @@ int CheckSavedRanges(PreferenceStore& prefs, const std::vector<std::string>& her
     const int items = Read(prefs, CountItems);
     for (int i = 0; i < items; ++i) c.Record(InventoryRecord(i));
     for (const std::string& name : heroNames) {
+        if (!prefs.MayHoldKeysStartingWith(name)) continue;  // every key of a hero begins with its name
         c.Check(HeroLvl(name));
         for (int s = 0; s < kBodySlots; ++s) {
             c.Check(WornItem(name, s));

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -50,6 +53,22 @@ TEST(SavedRanges, ValuesOutsideTheirKeysRangeReadAsTheNearestAndAreReplacedWithA
     prefs.SetInt("AllGold", INT32_MAX - 3);
     EXPECT_EQ(Add(prefs, AllGold, 500), INT32_MAX);
     EXPECT_EQ(Add(prefs, Level, -40), 0);
+}
+
+TEST(SavedRanges, HeroesAreLookedAtByTheBeginningOfTheirKeys) {
+    MemoryPreferenceStore prefs;
+    Log log;
+    log.SetQuiet(true);
+    prefs.SetInt(WornRecord("Tamsin", 1).Lvl.name, kMaxHeroLevel + 9);
+    prefs.SetInt(WornItem("Tam", 0).name, 5);
+    prefs.SetInt("Level", 3);
+    for (const auto& [prefix, held] : std::vector<std::pair<std::string, bool>>{
+             {"Tam", true}, {"Tamsin", true}, {"Tamsin1", false}, {"Nobody", false}, {"Lev", true}, {"", true}})
+        EXPECT_EQ(prefs.MayHoldKeysStartingWith(prefix), held) << prefix;
+    // A name that begins another's, and a hero the store holds nothing of.
+    EXPECT_EQ(CheckSavedRanges(prefs, {"Nobody", "Tam", "Tamsin"}, log), 2);
+    EXPECT_EQ(prefs.GetInt(WornItem("Tam", 0).name), 1);
+    EXPECT_EQ(prefs.GetInt(WornRecord("Tamsin", 1).Lvl.name), kMaxHeroLevel);
 }
 
 }  // namespace

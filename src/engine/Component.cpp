@@ -21,7 +21,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return h;
 }
 
-void Component::StopAllRoutines() {
+void Component::StopRunning() {
     // Stopping may end routines that start others; take the list first.
     std::vector<RoutineHandle> running;
     running.swap(routines);

@@ -46,7 +46,9 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
     RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines();
+    void StopAllRoutines() {
+        if (!routines.empty()) StopRunning();
+    }
 
     SceneObject& gameObject() const { return *owner; }
     Transform& transform() const;
@@ -68,6 +70,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    void StopRunning();
     SceneObject* owner = nullptr;
     std::vector<RoutineHandle> routines;
     bool started = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_set>
 
+#include <unistd.h>
+
 #include "visual/GameShot.h"
 
 namespace {
@@ -18,7 +20,7 @@ int TextPixelsInBand(const Image& img, int x0, int x1, int y0, int y1) {
 }
 
 TEST(ScreenshotTest, OffscreenRenderWritesTheDemoAsPng) {
-    const std::string out = ::testing::TempDir() + "tenfold-screenshot.png";
+    const std::string out = ::testing::TempDir() + "tenfold-screenshot-" + std::to_string(::getpid()) + ".png";
     std::remove(out.c_str());
     const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen '") + TENFOLD_BINARY + "' --demo --screenshot '" + out +
                             "' --frames 30 > /dev/null 2>&1";

@@ -17,11 +17,12 @@ struct Ticker : ComponentOf<Ticker> {
         }
     }
     // Waits of random length, as a unit's presentation waits `random.Range(0, 0.2)`: every
-    // routine walks the shared table of lengths from a place of its own.
+    // routine walks the shared table of lengths from a place of its own (wrapping without a
+    // division, which would cost more than a resume).
     Routine RandomLoop(const std::vector<double>& lengths, std::size_t at) {
         while (true) {
             co_await Wait(lengths[at]);
-            at = (at + 1) % lengths.size();
+            if (++at == lengths.size()) at = 0;
             ++ticks;
         }
     }
@@ -57,6 +58,9 @@ void MeasureResumes(benchmark::State& state, World& world, const std::vector<Tic
     const uint64_t allocs = bench::AllocationCount() - allocsBefore;
 
     state.counters["resumes"] = static_cast<double>(resumes);
+    // Every resume since the routines started, warm-up included: what a count of the
+    // instructions of every RunDue is divided by (see docs/performance.md).
+    state.counters["resumes_all"] = static_cast<double>(TotalTicks(hosts));
     state.counters["time_per_resume"] =
         benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_resume"] = resumes ? static_cast<double>(allocs) / static_cast<double>(resumes) : 0.0;

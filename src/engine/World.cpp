@@ -55,11 +55,6 @@ SceneObject& World::Create(std::string name, SceneObject* parent) {
 
 SceneObject& World::CreateTemplate(std::string name) { return NewObject(std::move(name), true); }
 
-SceneObject* World::Resolve(uint32_t index, uint32_t gen) const {
-    if (index >= slots.size() || generations[index] != gen) return nullptr;
-    return slots[index];
-}
-
 SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, CloneMap& map, bool asTemplate) {
     SceneObject& copy = NewObject(original.name, asTemplate);
     map[&original] = &copy;

@@ -43,7 +43,9 @@ public:
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     // Deferred to the end of the frame; the object and its children go together.
     void Destroy(SceneObject* object);
-    SceneObject* Resolve(uint32_t index, uint32_t gen) const;
+    SceneObject* Resolve(uint32_t index, uint32_t gen) const {  // inline: every reference reads through it
+        return index < slots.size() && generations[index] == gen ? slots[index] : nullptr;
+    }
     // Every shown object with the tag, in creation order.
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     SceneObject* Find(const std::string& name) const;

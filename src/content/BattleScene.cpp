@@ -142,9 +142,9 @@ constexpr std::string_view kFixedCaptions[] = {
     "Magic resistance", "Main menu", "Menu", "Next", "OK", "Pause", "Physical resistance", "Repeat", "Restart",
     "Take", "Take off", "Victory!", "Your name", "x2 reward (video)",
 };
-static_assert(std::ranges::is_sorted(kFixedCaptions));
+static_assert(std::is_sorted(std::begin(kFixedCaptions), std::end(kFixedCaptions)));
 
-bool IsFixedCaption(std::string_view text) { return std::ranges::binary_search(kFixedCaptions, text); }
+bool IsFixedCaption(std::string_view text) { return std::binary_search(std::begin(kFixedCaptions), std::end(kFixedCaptions), text); }
 
 void TranslateFixedCaptions(SceneObject& o, Services& services) {
     Label* label = o.GetComponent<Label>();

@@ -1,7 +1,7 @@
 #pragma once
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tf {
 
@@ -67,7 +67,13 @@ private:
     static double Square(float f) { return static_cast<double>(f) * f; }
     // std::nextafter(f, +inf) without the library call for the limits target choice uses.
     static float NextUp(float f) {
-        if (f > 0 && f < HUGE_VALF) return std::bit_cast<float>(std::bit_cast<uint32_t>(f) + 1);
+        if (f > 0 && f < HUGE_VALF) {
+            uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            ++bits;
+            std::memcpy(&f, &bits, sizeof f);
+            return f;
+        }
         return std::nextafter(f, HUGE_VALF);
     }
 };

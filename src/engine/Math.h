@@ -36,19 +36,24 @@ inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-// The gap between two points on the ground plane (x and y only): the squares are summed in
-// double, where the products are exact and the sum rounds once.
+// x * x + y * y in double, where the products are exact and the sum rounds once.
+inline double SquaresOf(float x, float y) { return static_cast<double>(x) * x + static_cast<double>(y) * y; }
+
+// The root of `squares` (SquaresOf(x, y)) rounded once to float: the same float std::hypot
+// gives for every finite x and y (the tests check it), without the library call.
+inline float HypotOfSquares(float x, float y, double squares) {
+    if (!std::isfinite(squares)) return std::hypot(x, y);  // infinities and NaNs as the library has them
+    return static_cast<float>(std::sqrt(squares));
+}
+
+inline float Hypot(float x, float y) { return HypotOfSquares(x, y, SquaresOf(x, y)); }
+
+// The gap between two points on the ground plane (x and y only).
 struct GroundGap {
     float dx, dy;
     double squares;
-    GroundGap(Vec3 a, Vec3 b)
-        : dx(a.x - b.x), dy(a.y - b.y), squares(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy) {}
-    // The root of the squares rounded once to float: the same float std::hypot gives for every
-    // finite difference (the test checks it), without the library call distances cost before.
-    float Length() const {
-        if (!std::isfinite(squares)) return std::hypot(dx, dy);  // infinities and NaNs as the library has them
-        return static_cast<float>(std::sqrt(squares));
-    }
+    GroundGap(Vec3 a, Vec3 b) : dx(a.x - b.x), dy(a.y - b.y), squares(SquaresOf(dx, dy)) {}
+    float Length() const { return HypotOfSquares(dx, dy, squares); }
 };
 
 inline float Distance2D(Vec3 a, Vec3 b) { return GroundGap(a, b).Length(); }

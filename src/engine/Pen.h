@@ -25,13 +25,9 @@ inline Vec2 Rotate(Vec2 p, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
-// std::hypot(v.x, v.y) to the bit, without the library call: the squares of two floats are
-// exact in double, and their sum's square root rounded to float is what the library returns
-// for finite ones (a figure's outline asks this for every corner).
-inline float Length(Vec2 v) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return std::hypot(v.x, v.y);
-    return static_cast<float>(std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y));
-}
+// std::hypot(v.x, v.y) to the bit, without the library call (a figure's outline asks this for
+// every corner).
+inline float Length(Vec2 v) { return Hypot(v.x, v.y); }
 
 // Maps local points (posed, mirrored) to the screen, with colour effects and an optional
 // dark outline under every shape.

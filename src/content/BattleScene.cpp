@@ -156,6 +156,7 @@ void TranslateFixedCaptions(SceneObject& o, Services& services) {
 }
 
 void TranslateFixedCaptions(World& world, Services& services) {
+    if (!world.drawn) return;  // the caption is its own key: an undrawn label stays as it is
     world.ForEachRoot([&](SceneObject& root) {
         for (const char* ui : {"MenuCanvas", "MenuOverlays", "CanvasLevel", "BattleWindows", "PlacementCard"})
             if (root.name == ui) TranslateFixedCaptions(root, services);

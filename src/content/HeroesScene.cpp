@@ -91,22 +91,28 @@ void BuildCard(World& world, SceneObject& grid, HeroesWindow& part, const HeroCa
     const Place badge{{0.5f, 1.f}, {0, -32}, {42, 42}};
     Picture& closed = Ui::Image(world, card, "Closed", {{0.5f, 0.5f}, {0, 0}, kCard}, {0.13f, 0.12f, 0.16f, 1});
     closed.cornerRadius = 10;
-    Ui::Image(world, closed.gameObject(), "Shadow", badge, {0.05f, 0.05f, 0.07f, 1},
-              HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
+    const bool dressed = Ui::Dressed(world);
+    if (dressed)
+        Ui::Image(world, closed.gameObject(), "Shadow", badge, {0.05f, 0.05f, 0.07f, 1},
+                  HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
     Picture& open = Ui::Image(world, card, "Open", {{0.5f, 0.5f}, {0, 0}, kCard}, Color::White(),
                               HeroBadgeSprite::RarityBack(static_cast<int>(values.heroRarity)));
     open.cornerRadius = 10;
-    Ui::Image(world, open.gameObject(), "Faction", {{0.f, 1.f}, {16, -16}, {24, 24}}, Color::White(),
-              HeroBadgeSprite::Faction(static_cast<int>(values.heroFaction)));
-    Ui::Image(world, open.gameObject(), "Type", badge, Color::White(),
-              HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
+    if (dressed) {
+        Ui::Image(world, open.gameObject(), "Faction", {{0.f, 1.f}, {16, -16}, {24, 24}}, Color::White(),
+                  HeroBadgeSprite::Faction(static_cast<int>(values.heroFaction)));
+        Ui::Image(world, open.gameObject(), "Type", badge, Color::White(),
+                  HeroBadgeSprite::Type(static_cast<int>(values.heroType)));
+    }
     info.heroClose = &closed.gameObject();
     info.heroOpen = &open.gameObject();
     // Up to two lines of the name under the badge.
-    Label& name = Readable(Ui::Text(world, card, "Name", {{0.5f, 0.f}, {0, 25}, {kCard.x - 2, 44}}, values.heroName,
-                                    kSmallText));
-    name.outline = 1.5f;
-    name.shrinkToFit = true;
+    if (dressed) {
+        Label& name = Readable(Ui::Text(world, card, "Name", {{0.5f, 0.f}, {0, 25}, {kCard.x - 2, 44}},
+                                        values.heroName, kSmallText));
+        name.outline = 1.5f;
+        name.shrinkToFit = true;
+    }
     Picture& level = Ui::Image(world, card, "Level", {{1.f, 1.f}, {-17, -17}, {30, 30}}, Color::Black(0.55f),
                                ShapeSprite::circle);
     info.heroLvl = &Readable(

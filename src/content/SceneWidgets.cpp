@@ -29,6 +29,8 @@ SceneObject& ScreenCanvas(World& world, std::string name, int sortingOrder, Scen
     return o;
 }
 
+bool Dressed(const World& world) { return world.drawn; }
+
 SceneObject& Node(World& world, SceneObject& parent, std::string name, Place place) {
     SceneObject& o = world.Create(std::move(name), &parent);
     Layout(o, place);

@@ -22,6 +22,10 @@ struct Place {
 
 // A screen canvas: the root of one layer of the interface.
 SceneObject& ScreenCanvas(World& world, std::string name, int sortingOrder, SceneObject* parent = nullptr);
+// Whether the parts that only dress a widget (a button's face and shine, a window's faces
+// and title band) are built: nothing but the painter reads them, so a world that is never
+// drawn goes without them. Every object a part, a member or a rule refers to is built.
+bool Dressed(const World& world);
 // A laid-out empty node.
 SceneObject& Node(World& world, SceneObject& parent, std::string name, Place place);
 Picture& Image(World& world, SceneObject& parent, std::string name, Place place, Color color,

@@ -97,13 +97,17 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         if (p == this) return;  // would make a cycle
     const Vec3 worldPos = transform.position();
     if (parentObj) std::erase(parentObj->children, this);
+    JoinParent(newParent);
+    if (worldPositionStays) transform.SetPosition(worldPos);
+}
+
+void SceneObject::JoinParent(SceneObject* newParent) {
     parentObj = newParent;
     owner->NoteParent(*this);
     if (newParent) {
         if (newParent->children.capacity() == 0) newParent->children.reserve(kFirstRoom);
         newParent->children.push_back(this);
     }
-    if (worldPositionStays) transform.SetPosition(worldPos);
 }
 
 SceneObject* SceneObject::GetChild(int i) const {

@@ -127,6 +127,8 @@ private:
     friend class ObjectRef;
     friend struct Transform;
     void Attach(std::unique_ptr<Component> c);
+    // Puts this object last under `newParent` (or among the roots) and nothing else.
+    void JoinParent(SceneObject* newParent);
 
     World* owner;
     uint32_t index = 0;

@@ -49,7 +49,9 @@ SceneObject& World::NewObject(std::string name, bool asTemplate) {
 
 SceneObject& World::Create(std::string name, SceneObject* parent) {
     SceneObject& o = NewObject(std::move(name), parent && parent->isTemplate);
-    if (parent) o.SetParent(parent, false);
+    // A new object holds nothing that waits to start, so it need not be looked at again as
+    // a moved one is.
+    if (parent) o.JoinParent(parent);
     return o;
 }
 

@@ -53,7 +53,11 @@ void ForEachSeen(SceneObject& root, F&& f) {
 
 }  // namespace
 
+// A world that is never drawn holds no Translate (Ui::Translated adds none there), so
+// neither walk has anything to find in it.
+
 void TranslateAll(World& world) {
+    if (!world.drawn) return;
     world.ForEachRoot([](SceneObject& root) {
         std::vector<SceneObject*> stack{&root};
         while (!stack.empty()) {
@@ -66,7 +70,7 @@ void TranslateAll(World& world) {
 }
 
 void TranslateShown(SceneObject& shown) {
-    if (!shown.activeInHierarchy()) return;
+    if (!shown.world().drawn || !shown.activeInHierarchy()) return;
     ForEachSeen(shown, [](SceneObject& o) {
         if (Translate* t = o.GetComponent<Translate>()) t->TranslateText();
     });

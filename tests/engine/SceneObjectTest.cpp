@@ -31,6 +31,13 @@ struct SelfDestroyer : ComponentOf<SelfDestroyer> {
     bool* stillThere = nullptr;  // outlives the component, which is gone after the frame
 };
 
+// Writes its name into a shared list when it starts.
+struct StartNote : ComponentOf<StartNote> {
+    StartNote() { wantsStart = true; }
+    void Start() override { starts->push_back(gameObject().name); }
+    std::vector<std::string>* starts = nullptr;
+};
+
 void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -156,6 +163,32 @@ TEST_F(SceneObjectTest, RootsFollowCreationCopiesMovesAndDestruction) {
     EXPECT_EQ(roots(), (Names{"copy"}));
     world.Create("again");
     EXPECT_EQ(roots(), (Names{"again", "copy"}));
+}
+
+// A component under a hidden object starts on the first frame it is seen: after its object
+// or one above it is shown or moved under a shown one, in the order those happened.
+TEST_F(SceneObjectTest, HiddenComponentsStartOnceSeenInTheOrderTheyWereShown) {
+    std::vector<std::string> starts;
+    auto note = [&](SceneObject& o) { o.AddComponent<StartNote>().starts = &starts; };
+    SceneObject& shown = world.Create("shown");
+    SceneObject& hidden = world.Create("hidden");
+    hidden.SetActive(false);
+    SceneObject& other = world.Create("other");
+    other.SetActive(false);
+    for (const char* name : {"a", "b"}) note(world.Create(name, &hidden));
+    note(world.Create("c", &world.Create("group", &other)));
+    note(world.Create("d", &shown));
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(starts, (std::vector<std::string>{"d"}));
+
+    // Created this frame under a shown object, moved and shown in turn.
+    note(world.Create("e", &world.Create("new", &shown)));
+    other.GetChild(0)->SetParent(&shown);
+    hidden.SetActive(true);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(starts, (std::vector<std::string>{"d", "e", "c", "a", "b"}));
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(starts.size(), 5u);
 }
 
 TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndReparentingAppends) {

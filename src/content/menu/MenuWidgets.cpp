@@ -8,6 +8,8 @@ namespace tf::Ui {
 Label& Translated(Label& label, const std::string& key, Services* services) {
     label.text = key;
     SceneObject& o = label.gameObject();
+    // A world that is never drawn shows no text: its labels keep their keys, untranslated.
+    if (!o.world().drawn) return label;
     Translate* t = o.GetComponent<Translate>();
     if (!t) t = &o.AddComponent<Translate>();
     t->Setup(services);

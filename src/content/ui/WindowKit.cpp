@@ -37,13 +37,16 @@ SceneObject& Window(World& world, SceneObject& parent, std::string name, Vec2 pa
     edge.color = Look::panelEdge;
     edge.cornerRadius = 20;
     // The parts stretch with the panel, so its portrait size is all a window needs to give.
-    Stretch(Face(world, panel, "Face", {{0.5f, 0.5f}, {0, 0}, {-2 * kEdge, -2 * kEdge}}, Look::panel, 17), true, true);
-    Stretch(Face(world, panel, "Inner", {{0.5f, 0.5f}, {0, -Look::titleHeight * 0.5f},
-                                           {-4 * kEdge - 16, -Look::titleHeight - 4 * kEdge - 12}},
-                   Look::panelInner, 12),
-              true, true);
     const Place band{{0.5f, 1.f}, {0, -kEdge - Look::titleHeight * 0.5f}, {-2 * kEdge, Look::titleHeight}};
-    Stretch(Face(world, panel, "TitleBand", band, Look::titleBand, 14), true, false);
+    if (Dressed(world)) {
+        Stretch(Face(world, panel, "Face", {{0.5f, 0.5f}, {0, 0}, {-2 * kEdge, -2 * kEdge}}, Look::panel, 17), true,
+                true);
+        Stretch(Face(world, panel, "Inner", {{0.5f, 0.5f}, {0, -Look::titleHeight * 0.5f},
+                                               {-4 * kEdge - 16, -Look::titleHeight - 4 * kEdge - 12}},
+                       Look::panelInner, 12),
+                  true, true);
+        Stretch(Face(world, panel, "TitleBand", band, Look::titleBand, 14), true, false);
+    }
     Label& t = Text(world, panel, "Title", {band.anchor, band.offset, {-48, Look::titleHeight - 8}}, std::move(title), 34,
                     Look::gold);
     Stretch(t, true, false);
@@ -93,10 +96,12 @@ SceneObject& KitButton(World& world, SceneObject& parent, std::string name, Plac
     // A window's Close is what the back key presses while the window is on top.
     button.pressedByBack = o.name == "Close" || o.name == "BtnClose";
     // The parts stretch with the button, so a portrait place is all it needs.
-    SceneObject& top = Node(world, o, "Face", {{0.5f, 0.5f}, {0, 3}, {0, -6}});
-    Stretch(top.AddComponent<Picture>(), true, true).color = face;
-    top.GetComponent<Picture>()->cornerRadius = 13;
-    Stretch(Face(world, top, "Shine", {{0.5f, 1.f}, {0, -8}, {-20, 8}}, {1, 1, 1, 0.16f}, 4), true, false);
+    if (Dressed(world)) {
+        SceneObject& top = Node(world, o, "Face", {{0.5f, 0.5f}, {0, 3}, {0, -6}});
+        Stretch(top.AddComponent<Picture>(), true, true).color = face;
+        top.GetComponent<Picture>()->cornerRadius = 13;
+        Stretch(Face(world, top, "Shine", {{0.5f, 1.f}, {0, -8}, {-20, 8}}, {1, 1, 1, 0.16f}, 4), true, false);
+    }
     Label& l = Text(world, o, "Caption", {{0.5f, 0.5f}, {0, 3}, {-2 * kCaptionPadding, -12}}, std::move(caption),
                     Look::captionSize, Look::text);
     Stretch(l, true, true);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abilities/AbilityEffect.h"
+#include "abilities/SupportCasts.h"
 #include "units/BattleObserver.h"
 #include "engine/World.h"
 
@@ -48,12 +49,7 @@ Routine AbilityKind::DirectCast(const char* kind, std::function<void(HeroLogic& 
     co_await EndCast(abilityTime);
 }
 
-std::vector<HeroLogic*> AbilityKind::LivingEnemies() const {
-    std::vector<HeroLogic*> out;
-    for (HeroLogic* u : allEnemies)
-        if (IsAlive(u) && std::find(out.begin(), out.end(), u) == out.end()) out.push_back(u);
-    return out;
-}
+std::vector<HeroLogic*> AbilityKind::LivingEnemies() const { return SupportCasts::LivingOnce(allEnemies); }
 
 SceneObject* AbilityKind::ShowOnSelf(float zTurn) {
     SceneObject* o = AbilityEffects::Spawn(*this, abilityPrebab, transform().position(), {0, 0, 0});

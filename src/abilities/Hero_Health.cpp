@@ -40,10 +40,8 @@ Routine Hero_Health::UseAbility() {
 Routine Hero_Health::SetupTarget() {
     while (!SupportCasts::ChoiceEnds(*this)) {
         const bool undead = factionCard == Faction::undead;
-        std::vector<HeroLogic*> candidates;
-        for (HeroLogic* u : allHeroes)
-            if (u && (u->factionCard == Faction::undead) == undead) candidates.push_back(u);
-        if (HeroLogic* t = SupportCasts::LowestLifeShare(candidates)) {
+        auto looksAfter = [undead](const HeroLogic& u) { return (u.factionCard == Faction::undead) == undead; };
+        if (HeroLogic* t = SupportCasts::LowestLifeShare(allHeroes, looksAfter)) {
             SupportCasts::SetAbilityTarget(*this, t);
             SupportCasts::Face(*this, t);
         }

@@ -6,6 +6,7 @@
 #include "units/BattleObserver.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
+#include "units/Repeats.h"
 
 namespace tf {
 
@@ -63,6 +64,11 @@ void SupportCasts::SetAbilityTarget(HeroLogic& u, HeroLogic* t) {
 
 std::vector<HeroLogic*> SupportCasts::LivingOnce(const std::vector<HeroLogic*>& list) {
     std::vector<HeroLogic*> out;
+    out.reserve(list.size());
+    for (HeroLogic* u : list)
+        if (HeroLogic::IsAlive(u)) out.push_back(u);
+    if (!HasRepeats(out)) return out;  // the sides' lists hold each unit once
+    out.clear();
     for (HeroLogic* u : list)
         if (HeroLogic::IsAlive(u) && std::find(out.begin(), out.end(), u) == out.end()) out.push_back(u);
     return out;
@@ -80,17 +86,7 @@ int SupportCasts::LifeShare(const HeroLogic& u) {
 }
 
 HeroLogic* SupportCasts::LowestLifeShare(const std::vector<HeroLogic*>& candidates) {
-    int best = 999;
-    HeroLogic* taken = nullptr;
-    for (HeroLogic* u : candidates) {
-        if (!HeroLogic::IsAlive(u)) continue;
-        const int share = LifeShare(*u);
-        if (best > share) {
-            best = share;
-            taken = u;
-        }
-    }
-    return taken;
+    return LowestLifeShare(candidates, [](const HeroLogic&) { return true; });
 }
 
 HeroLogic* SupportCasts::StickyNearest(const HeroLogic& self, const std::vector<HeroLogic*>& candidates, float& best) {

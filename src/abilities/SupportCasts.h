@@ -4,10 +4,10 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "units/HeroLogic.h"
 
 namespace tf {
 
-class HeroLogic;
 class SceneObject;
 class World;
 
@@ -49,6 +49,21 @@ int LifeShare(const HeroLogic& u);
 // when the best value is greater than its share. So: the first living candidate below
 // full life, else the first living one; null when none lives.
 HeroLogic* LowestLifeShare(const std::vector<HeroLogic*>& candidates);
+// The same over the units of `list` that `keep` keeps.
+template <class Keep>
+HeroLogic* LowestLifeShare(const std::vector<HeroLogic*>& list, Keep keep) {
+    int best = 999;
+    HeroLogic* taken = nullptr;
+    for (HeroLogic* u : list) {
+        if (!HeroLogic::IsAlive(u) || !keep(*u)) continue;
+        const int share = LifeShare(*u);
+        if (best > share) {
+            best = share;
+            taken = u;
+        }
+    }
+    return taken;
+}
 // The ordinary sticky scan (0.9 x the best distance so far) over `candidates`, skipping
 // `self` and the dead; returns the unit taken last and leaves its distance in `best`.
 HeroLogic* StickyNearest(const HeroLogic& self, const std::vector<HeroLogic*>& candidates, float& best);

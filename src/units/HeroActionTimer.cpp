@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "units/BattleContext.h"
 #include "units/BattleObserver.h"
 #include "engine/World.h"
@@ -39,47 +41,59 @@ struct StickyChoice {
     HeroLogic* taken = nullptr;
     // A gap beyond the reach cannot win; skipping it is the same choice without the root.
     bool MayTake(const GroundGap& gap) const { return !reach.SurelyBeyond(gap); }
-    void Offer(HeroLogic* u, float d) {
-        if (d <= reach.limit) {
-            best = d;
-            reach = GroundLimit(0.9f * best);
-            taken = u;
-        }
+    // True when `u` is taken.
+    bool Offer(HeroLogic* u, float d) {
+        if (!(d <= reach.limit)) return false;
+        best = d;
+        reach = GroundLimit(0.9f * best);
+        taken = u;
+        return true;
     }
 };
+
+// Where a unit stands. Units are roots, so this is their own position, read without the
+// transform's walk back to its object; a unit under a parent takes the transform's way.
+Vec3 PlaceOf(const HeroLogic& u) {
+    const SceneObject& o = u.gameObject();
+    return o.parent() ? o.transform.position() : o.transform.localPosition;
+}
 
 }  // namespace
 
 void HeroLogic::ChooseTargets() {
     // The chooser's own position is read once; when both targets come from the same list
     // (as for most units) one pass measures each candidate once for both.
-    const Vec3 here = gameObject().transform.position();
+    const Vec3 here = PlaceOf(*this);
     const bool abilityAtEnemies = targetForAbility == TargetCast::enemy;
     const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
     const std::vector<HeroLogic*>& abilityList = abilityAtEnemies ? allEnemies : allHeroes;
     const std::vector<HeroLogic*>& attackList = attackAtEnemies ? allEnemies : allHeroes;
     StickyChoice ability, attack;
     if (&abilityList == &attackList) {
+        // Most candidates are beyond both reaches: one comparison with the wider one settles them.
+        double beyondBoth = std::max(ability.reach.beyond, attack.reach.beyond);
         for (HeroLogic* u : attackList) {
             if (!IsAlive(u)) continue;
             const bool self = u == this;
             if (self && abilityAtEnemies) continue;
-            const GroundGap gap(here, u->gameObject().transform.position());
+            const GroundGap gap(here, PlaceOf(*u));
+            if (gap.squares > beyondBoth) continue;
             const bool forAbility = ability.MayTake(gap), forAttack = !self && attack.MayTake(gap);
             if (!forAbility && !forAttack) continue;
             const float d = gap.Length();
-            if (forAbility) ability.Offer(u, d);
-            if (forAttack) attack.Offer(u, d);
+            bool taken = forAbility && ability.Offer(u, d);
+            taken = (forAttack && attack.Offer(u, d)) || taken;
+            if (taken) beyondBoth = std::max(ability.reach.beyond, attack.reach.beyond);
         }
     } else {
         for (HeroLogic* u : abilityList) {
             if ((abilityAtEnemies && u == this) || !IsAlive(u)) continue;
-            const GroundGap gap(here, u->gameObject().transform.position());
+            const GroundGap gap(here, PlaceOf(*u));
             if (ability.MayTake(gap)) ability.Offer(u, gap.Length());
         }
         for (HeroLogic* u : attackList) {
             if (u == this || !IsAlive(u)) continue;
-            const GroundGap gap(here, u->gameObject().transform.position());
+            const GroundGap gap(here, PlaceOf(*u));
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }
     }
@@ -169,16 +183,22 @@ Routine HeroLogic::StartIdle() {
 void HeroLogic::LateUpdate() {
     if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
     const Screen& screen = gameObject().world().screen;
-    Transform& place = gameObject().transform;
-    const Vec3 at = place.position();
-    screenPos = cam->WorldToScreenPoint(at, screen);
+    const Vec3 at = PlaceOf(*this);
+    // Most units stand on the screen: nothing to move. (A NaN anywhere goes the long way,
+    // which writes the position back as it always has.)
+    if (at.z == at.z && cam->OnScreen(at, screen)) return;
+    BringOnScreen(at, screen);
+}
+
+void HeroLogic::BringOnScreen(Vec3 at, const Screen& screen) {
+    const Vec3 screenPos = cam->WorldToScreenPoint(at, screen);
     Vec3 p = at;
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     if (screenPos.x > w) p.x = cam->ScreenToWorldPoint({w, screenPos.y, screenPos.z}).x;
     else if (screenPos.x < 0) p.x = cam->ScreenToWorldPoint({0, screenPos.y, screenPos.z}).x;
     if (screenPos.y > h) p.y = cam->ScreenToWorldPoint({screenPos.x, h, screenPos.z}).y;
     else if (screenPos.y < 0) p.y = cam->ScreenToWorldPoint({screenPos.x, 0, screenPos.z}).y;
-    if (!(p == at)) place.SetPosition(p);
+    if (!(p == at)) gameObject().transform.SetPosition(p);
 }
 
 }  // namespace tf

@@ -129,6 +129,8 @@ protected:
     void ApplySideTotals(int d);
 
 private:
+    // Moves the unit at `at` (off the screen, or NaN) to the screen's edge.
+    void BringOnScreen(Vec3 at, const Screen& screen);
     Routine UnspawnAbility(ObjectRef effect);  // the 2-second removal of SetupAbilityEffect
 
     // ---- statuses, driven by their rules (units/StatusTable.h)
@@ -248,7 +250,6 @@ public:
     Vec2 startPosition{};
     float abilityDelayInfo = 0;
     Camera* cam = nullptr;
-    Vec3 screenPos{};
     ObjectRef tempDamage;
 
     RoutineHandle tempStun, tempRage, tempArmorUp, tempBerserk, tempEvasion, tempFear, tempPoison,

@@ -94,8 +94,9 @@ Routine ProjectileLogic::Fly(ObjectRef tempTarget) {
         }
         const Vec3 aim = t->transform.position() + Vec3{0, 2, 0};
         const Vec3 from = transform().position();
-        // The right-hand axis points at the aim point; its depth does not turn the shot.
-        if (aim.x != from.x || aim.y != from.y)
+        // The right-hand axis points at the aim point; its depth does not turn the shot. Only the
+        // look: no rule reads a shot's turn, and the pool sets it anew for every use.
+        if (world().drawn && (aim.x != from.x || aim.y != from.y))
             transform().localEulerAngles = {0, 0, std::atan2(aim.y - from.y, aim.x - from.x) * kDegrees};
         transform().SetPosition(MoveTowards(from, aim, step));
         if (Distance2D(transform().position(), aim) < 2.f) {

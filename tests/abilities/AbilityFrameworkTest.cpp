@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "abilities/AbilityFixture.h"
+#include "abilities/SupportCasts.h"
 
 namespace tf::test {
 namespace {
@@ -108,6 +109,53 @@ TEST_F(AbilityFramework, MagickShieldIsThePlainAbility) {
         battle->allHeroes.clear();
         battle->allEnemies.clear();
     }
+}
+
+}  // namespace
+}  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+// The random and area choices draw from the living enemies, each once in list order: the draw's
+// range and what it lands on depend on that list, repeats and all, on short sides and long ones.
+TEST(SupportCastsTest, LivingOnceKeepsEachLivingUnitOnceInListOrder) {
+    World world;
+    std::vector<HeroLogic*> units;
+    for (int i = 0; i < 80; ++i) {
+        units.push_back(&world.Create("u" + std::to_string(i)).AddComponent<HeroLogic>());
+        units.back()->isLife = i % 7 != 3;  // 3, 10, 17, ... are dead
+    }
+    auto of = [&](std::initializer_list<int> ids) {
+        std::vector<HeroLogic*> out;
+        for (int i : ids) out.push_back(i < 0 ? nullptr : units[static_cast<std::size_t>(i)]);
+        return out;
+    };
+    auto first = [&](int n) {
+        std::vector<HeroLogic*> out(units.begin(), units.begin() + n);
+        std::erase_if(out, [](HeroLogic* u) { return !u->isLife; });
+        return out;
+    };
+    std::vector<HeroLogic*> longWithRepeat(units.begin(), units.begin() + 75);
+    longWithRepeat.push_back(units[40]);
+    longWithRepeat.insert(longWithRepeat.begin(), units[60]);
+    std::vector<HeroLogic*> longWithRepeatOnce = first(75);
+    std::erase(longWithRepeatOnce, units[60]);
+    longWithRepeatOnce.insert(longWithRepeatOnce.begin(), units[60]);
+    const struct {
+        const char* name;
+        std::vector<HeroLogic*> list, want;
+    } cases[] = {
+        {"empty", {}, {}},
+        {"plain", of({0, 1, 2}), of({0, 1, 2})},
+        {"dead and null left out", of({3, 0, -1, 10, 2}), of({0, 2})},
+        {"repeats keep the first place", of({2, 4, 2, -1, 1, 4, 0, 1}), of({2, 4, 1, 0})},
+        {"a repeated dead unit", of({3, 5, 3}), of({5})},
+        {"a side of 64", first(64), first(64)},
+        {"a long side", first(80), first(80)},
+        {"a long side with repeats", longWithRepeat, longWithRepeatOnce},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SupportCasts::LivingOnce(c.list), c.want) << c.name;
 }
 
 }  // namespace

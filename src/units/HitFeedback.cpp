@@ -40,12 +40,12 @@ Routine HeroLogic::HurtOff(bool isDamageNow) {
 Routine HeroLogic::DamageNumber(HeroLogic* target, Color colorDamage, std::string plus, float countDamage) {
     co_await Wait(0.1);
     if (!target || !damageNumberTemplate || !target->canvasLife || !target->damagePos) co_return;
-    SceneObject& number = ObjectPool::Spawn(world(), ObjectPool::Of(battle), *damageNumberTemplate,
-                                            target->damagePos->position(), target->transform().localEulerAngles);
+    // Placed at the anchor in the life bar's own space: no world position is needed.
+    SceneObject& number = ObjectPool::SpawnUnder(world(), ObjectPool::Of(battle), *damageNumberTemplate,
+                                                 *target->canvasLife, target->damagePos->localPosition,
+                                                 target->transform().localEulerAngles);
     tempDamage = &number;
     if (battle) battle->KeepDamageNumber(number);
-    number.SetParent(target->canvasLife);
-    number.transform.localPosition = target->damagePos->localPosition;
     number.transform.localPosition.x += world().random.Range(-0.5f, 0.5f);
 
     // A template without the floating component gets one with its default motion.

@@ -87,17 +87,23 @@ SceneObject& ObjectPool::GetNextObjectInCache(ObjectCache& cache) {
     return *obj;
 }
 
-SceneObject& ObjectPool::SpawnObject(const SceneObject& sourceTemplate, Vec3 position, Vec3 rotation) {
+SceneObject* ObjectPool::HandOut(const SceneObject& sourceTemplate) {
     Initialise();
     ObjectCache* cache = FindCache(sourceTemplate);
-    if (!cache) return world().Instantiate(sourceTemplate, position, rotation);
+    if (!cache) return nullptr;
     SceneObject& o = GetNextObjectInCache(*cache);
     KillTweens(world(), o);
-    o.transform.SetPosition(position);
-    o.transform.localEulerAngles = rotation;
-    o.SetActive(true);
-    activeCachedObjects[Key(o)] = true;
-    return o;
+    return &o;
+}
+
+SceneObject& ObjectPool::SpawnObject(const SceneObject& sourceTemplate, Vec3 position, Vec3 rotation) {
+    SceneObject* o = HandOut(sourceTemplate);
+    if (!o) return world().Instantiate(sourceTemplate, position, rotation);
+    o->transform.SetPosition(position);
+    o->transform.localEulerAngles = rotation;
+    o->SetActive(true);
+    activeCachedObjects[Key(*o)] = true;
+    return *o;
 }
 
 void ObjectPool::UnspawnObject(SceneObject& o) {
@@ -120,6 +126,22 @@ SceneObject& ObjectPool::Spawn(World& world, ObjectPool* pool, const SceneObject
                                Vec3 rotation) {
     if (pool) return pool->SpawnObject(sourceTemplate, position, rotation);
     return world.Instantiate(sourceTemplate, position, rotation);
+}
+
+SceneObject& ObjectPool::SpawnUnder(World& world, ObjectPool* pool, const SceneObject& sourceTemplate,
+                                    SceneObject& parent, Vec3 localPosition, Vec3 rotation) {
+    SceneObject* o = pool ? pool->HandOut(sourceTemplate) : nullptr;
+    if (o) {
+        // Shown where its last use left it, as Spawn shows it, and only then moved under the parent.
+        o->transform.localEulerAngles = rotation;
+        o->SetActive(true);
+        pool->activeCachedObjects[Key(*o)] = true;
+    } else {
+        o = &world.Instantiate(sourceTemplate, localPosition, rotation);
+    }
+    o->SetParent(&parent, false);
+    o->transform.localPosition = localPosition;
+    return *o;
 }
 
 void ObjectPool::Unspawn(SceneObject& objectToDestroy) {

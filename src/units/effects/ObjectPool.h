@@ -56,6 +56,10 @@ public:
     // for a template the pool has no cache for, a new untracked copy.
     static SceneObject& Spawn(World& world, ObjectPool* pool, const SceneObject& sourceTemplate, Vec3 position,
                               Vec3 rotation);
+    // The same, shown under `parent` at `localPosition` in the parent's space: for copies
+    // placed relative to their parent, no world position is worked out only to be replaced.
+    static SceneObject& SpawnUnder(World& world, ObjectPool* pool, const SceneObject& sourceTemplate,
+                                   SceneObject& parent, Vec3 localPosition, Vec3 rotation);
     // Hides a copy of a pool and records it as back; destroys any other object.
     static void Unspawn(SceneObject& objectToDestroy);
     // The scene's pool as the battle knows it, or null.
@@ -71,6 +75,8 @@ public:
 
 private:
     ObjectCache* FindCache(const SceneObject& sourceTemplate);
+    // The next copy of the template's cache, its last use's tweens ended; null without a cache.
+    SceneObject* HandOut(const SceneObject& sourceTemplate);
     SceneObject& GetNextObjectInCache(ObjectCache& cache);
     SceneObject& MakeCopy(ObjectCache& cache, int index);
 

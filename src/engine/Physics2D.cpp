@@ -171,11 +171,13 @@ RaycastHit2D Physics2D::Raycast(Vec2 p) const {
 }
 
 void Physics2D::Step() {
-    live.clear();
-    shapes.clear();
-    // Every pair holds a trigger: with none shown there is nothing to place or compare.
+    // Every pair holds a trigger: with none shown there is nothing to place or compare, and
+    // with no pair touching since the last step, nothing ends either.
     const bool anyTrigger = std::any_of(colliders.begin(), colliders.end(),
                                         [](const Collider2D* c) { return c->isTrigger && c->Participates(); });
+    if (!anyTrigger && touching.empty()) return;
+    live.clear();
+    shapes.clear();
     if (anyTrigger)
         for (Collider2D* c : colliders)
             if (c->Participates()) live.push_back(c);

@@ -54,13 +54,11 @@ float Transform::worldRotationZ() const {
 
 ObjectRef::ObjectRef(const SceneObject* o) {
     if (o) {
-        world = o->owner;
+        objects = o->owner;
         index = o->index;
         gen = o->gen;
     }
 }
-
-SceneObject* ObjectRef::Get() const { return world ? world->Resolve(index, gen) : nullptr; }
 
 // ---- SceneObject
 
@@ -75,12 +73,6 @@ SceneObject::SceneObject(World& world, std::string name) : name(std::move(name))
 }
 
 SceneObject::~SceneObject() = default;
-
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parentObj)
-        if (!o->active) return false;
-    return true;
-}
 
 void SceneObject::SetActive(bool shown) {
     if (active == shown) return;

@@ -41,18 +41,31 @@ private:
     SceneObject* owner = nullptr;
 };
 
+// A world's objects by slot and each slot's generation, which grows when its object goes:
+// what references read through (the world is one).
+class ObjectSlots {
+public:
+    SceneObject* Resolve(uint32_t index, uint32_t gen) const {
+        return index < slots.size() && generations[index] == gen ? slots[index] : nullptr;
+    }
+
+protected:
+    std::vector<SceneObject*> slots;  // null for a free slot
+    std::vector<uint32_t> generations;
+};
+
 // Refers to a scene object; reads as null once the object has been destroyed.
 class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(const SceneObject* o);  // NOLINT: implicit from a live object
-    SceneObject* Get() const;
+    SceneObject* Get() const { return objects ? objects->Resolve(index, gen) : nullptr; }  // inline: read everywhere
     SceneObject* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const ObjectRef& o) const { return world == o.world && index == o.index && gen == o.gen; }
+    bool operator==(const ObjectRef& o) const { return objects == o.objects && index == o.index && gen == o.gen; }
 
 private:
-    World* world = nullptr;
+    const ObjectSlots* objects = nullptr;  // the object's world
     uint32_t index = 0;
     uint32_t gen = 0;
 };
@@ -78,7 +91,11 @@ public:
 
     // Shown flag of this object, and whether it and every parent are shown.
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {  // inline: the frame asks it of every updater, every frame
+        for (const SceneObject* o = this; o; o = o->parentObj)
+            if (!o->active) return false;
+        return true;
+    }
     void SetActive(bool shown);
 
     // Hierarchy. Children keep their order; SetParent appends at the end.

@@ -144,13 +144,20 @@ SceneObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
-void World::CollectWaiting(SceneObject& o, std::vector<Component*>& out) {
-    for (auto& c : o.components)
-        if (c->waitingToStart) {
-            c->waitingToStart = false;
-            out.push_back(c.get());
-        }
-    for (SceneObject* ch : o.children) CollectWaiting(*ch, out);
+void World::CollectWaiting(SceneObject& root, std::vector<Component*>& out) {
+    // Depth first, each object's components before its children, children in order.
+    walk.clear();
+    walk.push_back(&root);
+    while (!walk.empty()) {
+        SceneObject& o = *walk.back();
+        walk.pop_back();
+        for (auto& c : o.components)
+            if (c->waitingToStart) {
+                c->waitingToStart = false;
+                out.push_back(c.get());
+            }
+        walk.insert(walk.end(), o.children.rbegin(), o.children.rend());
+    }
 }
 
 void World::Frame(double deltaSeconds) {

@@ -27,7 +27,7 @@ struct Camera;
 //
 // A frame: input (fed by the frontend before Frame), component updates, due routines,
 // tweens, late updates, then the deferred destroys. Drawing happens after Frame.
-class World {
+class World : public ObjectSlots {
 public:
     World();
     ~World();
@@ -43,9 +43,6 @@ public:
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     // Deferred to the end of the frame; the object and its children go together.
     void Destroy(SceneObject* object);
-    SceneObject* Resolve(uint32_t index, uint32_t gen) const {  // inline: every reference reads through it
-        return index < slots.size() && generations[index] == gen ? slots[index] : nullptr;
-    }
     // Every shown object with the tag, in creation order.
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     SceneObject* Find(const std::string& name) const;
@@ -111,13 +108,11 @@ private:
         std::byte bytes[sizeof(SceneObject)];
     };
     std::vector<std::unique_ptr<ObjectPlace[]>> blocks;
-    std::vector<SceneObject*> slots;  // null for a free slot
     // A byte a slot: a live object without a parent that is not a template. Walking these
     // instead of the objects themselves spares a cache miss an object (thousands of pooled
     // copies and templates) each time the roots are visited.
     std::vector<uint8_t> roots;
     void NoteParent(const SceneObject& o) { roots[o.index] = !o.isTemplate && !o.parentObj; }
-    std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
     std::vector<Component*> starting;
     std::size_t liveObjects = 0;
@@ -129,8 +124,14 @@ private:
     std::vector<Component*> waitingDisabled;
     std::vector<ObjectRef> shownObjects;
     std::vector<std::function<void(SceneObject&)>> shownListeners;
-    void NoteShown(SceneObject* o) { shownObjects.emplace_back(o); }
-    static void CollectWaiting(SceneObject& o, std::vector<Component*>& out);
+    void NoteShown(SceneObject* o) {
+        // Shown and then moved in one go (a pooled copy put under its parent): walking the
+        // same object twice in a row would find nothing the second time.
+        const ObjectRef r(o);
+        if (shownObjects.empty() || !(shownObjects.back() == r)) shownObjects.push_back(r);
+    }
+    void CollectWaiting(SceneObject& o, std::vector<Component*>& out);
+    std::vector<SceneObject*> walk;  // CollectWaiting's own stack, kept between frames
     bool updaterListsDirty = false;
 };
 

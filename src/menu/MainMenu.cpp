@@ -54,7 +54,18 @@ void MainMenu::Update() {
         isBot = false;
         world().log.Info("Bot false");
     }
-    for (auto& p : parts) p->Update();
+    if (updatingFrom != parts.size()) {
+        // Every part is asked once; those with an Update of their own are asked each frame,
+        // in the parts' order.
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (i >= updatingFrom || parts[i]->UpdatesEachFrame()) parts[i]->Update();
+        updatingFrom = parts.size();
+        updatingParts.clear();
+        for (auto& p : parts)
+            if (p->UpdatesEachFrame()) updatingParts.push_back(p.get());
+        return;
+    }
+    for (MenuPart* p : updatingParts) p->Update();
 }
 
 void MainMenu::OnPause(bool paused) {

@@ -162,6 +162,9 @@ private:
     void OpenLink(const std::string& url);
 
     bool initialised = false;
+    // The parts whose Update does something, once every part has been asked (Update).
+    std::vector<MenuPart*> updatingParts;
+    std::size_t updatingFrom = 0;  // parts before this one have been asked
     struct WindowRoutine {
         ObjectRef window;
         RoutineHandle handle;

@@ -38,17 +38,12 @@ void Translate::TranslateText() {
 
 namespace {
 
+// Depth first, children in order; nothing to allocate, as it runs for every object shown.
 template <class F>
-void ForEachSeen(SceneObject& root, F&& f) {
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeSelf()) continue;
-        f(*o);
-        const auto& children = o->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-    }
+void ForEachSeen(SceneObject& o, F& f) {
+    if (!o.activeSelf()) return;
+    f(o);
+    for (SceneObject* child : o.Children()) ForEachSeen(*child, f);
 }
 
 }  // namespace
@@ -71,9 +66,10 @@ void TranslateAll(World& world) {
 
 void TranslateShown(SceneObject& shown) {
     if (!shown.world().drawn || !shown.activeInHierarchy()) return;
-    ForEachSeen(shown, [](SceneObject& o) {
-        if (Translate* t = o.GetComponent<Translate>()) t->TranslateText();
-    });
+    auto translate = [](SceneObject& o) {
+        if (Translate* t = o.GetComponent<Translate>()) t->TranslateText();  // changes no children
+    };
+    ForEachSeen(shown, translate);
 }
 
 }  // namespace tf

@@ -33,8 +33,10 @@ public:
     MenuPart& operator=(const MenuPart&) = delete;
 
     virtual void RegisterMembers(MemberRegistry& members) = 0;
-    // Every frame, after the menu's own per-frame work.
-    virtual void Update() {}
+    // Every frame, after the menu's own per-frame work. A part without one is not asked
+    // again after the first frame (this default says so).
+    virtual void Update() { updatesEachFrame = false; }
+    bool UpdatesEachFrame() const { return updatesEachFrame; }
     // The game goes to the background (true) or comes back (false).
     virtual void OnPause(bool paused) { (void)paused; }
 
@@ -61,6 +63,9 @@ protected:
     void LogUsage(const std::string& name, const std::string& parameter, const std::string& value);
 
     MenuHost& menu;
+
+private:
+    bool updatesEachFrame = true;
 };
 
 }  // namespace tf

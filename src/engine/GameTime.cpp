@@ -1,20 +1,18 @@
 #include "engine/GameTime.h"
 
-#include <cmath>
-
 namespace tf {
 
 void GameTime::Step(double deltaSeconds) {
     if (deltaSeconds < 0) deltaSeconds = 0;
     const double real = deltaSeconds * kMicros + realCarry;
-    const int64_t realStep = static_cast<int64_t>(std::llround(real));
+    const int64_t realStep = RoundHalfAway(real);
     realCarry = real - static_cast<double>(realStep);
     realMicros += realStep;
 
     const int64_t before = gameMicros;
     if (scale > 0.f) {
         const double game = deltaSeconds * static_cast<double>(scale) * kMicros + gameCarry;
-        const int64_t gameStep = static_cast<int64_t>(std::llround(game));
+        const int64_t gameStep = RoundHalfAway(game);
         gameCarry = game - static_cast<double>(gameStep);
         gameMicros += gameStep;
     }

@@ -1,7 +1,19 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace tf {
+
+// The integer nearest x, halves away from zero: what std::llround gives, without the library
+// call (the clock rounds twice a frame). Exact: for |x| < 2^53 the cut-off fraction x - t is
+// computed without rounding, and beyond that x is already whole. Outside the range of int64_t
+// (or not a number) it asks llround, as before.
+inline int64_t RoundHalfAway(double x) {
+    if (!(x > -9.2e18 && x < 9.2e18)) return static_cast<int64_t>(std::llround(x));
+    const int64_t t = static_cast<int64_t>(x);  // toward zero
+    const double fraction = x - static_cast<double>(t);
+    return fraction >= 0.5 ? t + 1 : fraction <= -0.5 ? t - 1 : t;
+}
 
 // Game time kept as whole microseconds so that long runs do not drift and six
 // frames of 1/60 s add up to exactly 0.1 s. Read once per frame by the world.

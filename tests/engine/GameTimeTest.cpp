@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "engine/World.h"
 
 namespace tf {
@@ -45,6 +49,23 @@ TEST(GameTimeTest, DeltaFollowsTheScaleAndRealTimeIgnoresIt) {
 
     world.time.SetTimeScale(-3);  // a negative scale reads as a pause
     EXPECT_EQ(world.time.timeScale(), 0.f);
+}
+
+TEST(GameTimeTest, TheClocksRoundingIsLlroundsForEveryDouble) {
+    std::vector<double> xs = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.49999999999999994,
+                              16666.5, 16666.499999999996, 4503599627370495.5, 4503599627370497.0,
+                              9007199254740993.0, -9007199254740993.0, 1e18, -1e18, 9.3e18, -9.3e18};
+    std::mt19937_64 bits(7);
+    std::uniform_real_distribution<double> frame(0, 1e5), exponent(-3, 18);
+    for (int i = 0; i < 200'000; ++i) {
+        const double k = std::floor(frame(bits));
+        xs.push_back(frame(bits));                                        // a frame's microseconds and carry
+        xs.push_back(std::nextafter(k + 0.5, -1.0));                      // just under a half
+        xs.push_back(std::nextafter(k + 0.5, 1e300));                     // just over one
+        xs.push_back(-(k + 0.5));
+        xs.push_back((i % 2 ? -1 : 1) * std::pow(10.0, exponent(bits)));  // any size
+    }
+    for (double x : xs) ASSERT_EQ(RoundHalfAway(x), static_cast<int64_t>(std::llround(x))) << x;
 }
 
 }  // namespace

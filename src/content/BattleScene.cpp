@@ -164,12 +164,13 @@ void TranslateFixedCaptions(World& world, Services& services) {
 }
 
 // Everything but the templates, which `scene` holds already.
-void BuildAroundTemplates(World& world, Services& services, const GameContent& content, BattleScene& scene) {
+void BuildAroundTemplates(World& world, Services& services, const GameContent& content, BattleScene& scene,
+                          MemberTable menuMembers = MemberTable::kept) {
     const SceneValues& v = content.scene;
 
     scene.camera = &BuildCamera(world, v);
     SceneObject& controllers = world.Create("Controllers");
-    MainMenu& menu = controllers.AddComponent<MainMenu>();
+    MainMenu& menu = controllers.AddComponent<MainMenu>(menuMembers);
     BattleLogic& battle = controllers.AddComponent<BattleLogic>();
     scene.menu = &menu;
     scene.battle = &battle;
@@ -244,7 +245,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
 }
 
 BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content,
-                             const BuiltTemplates& templates, bool initialise) {
+                             const BuiltTemplates& templates, bool initialise, MemberTable menuMembers) {
     BattleScene scene;
     scene.messages = content.messages;
     scene.templates = templates.templates();
@@ -252,7 +253,7 @@ BattleScene BuildBattleScene(World& world, Services& services, const GameContent
     scene.messages.lines.insert(scene.messages.lines.end(), refused.lines.begin(), refused.lines.end());
     scene.messages.unplayable.insert(scene.messages.unplayable.end(), refused.unplayable.begin(),
                                      refused.unplayable.end());
-    BuildAroundTemplates(world, services, content, scene);
+    BuildAroundTemplates(world, services, content, scene, menuMembers);
     if (initialise) InitialiseBattleScene(scene);
     return scene;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/ContentMessages.h"
 #include "content/GameContent.h"
+#include "engine/Members.h"
 
 namespace tf {
 
@@ -29,9 +30,11 @@ struct BattleScene {
 // after changing scene data.
 BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content, bool initialise = true);
 // The same with templates built once for many scenes: the scene copies its units,
-// projectiles and effects from them and builds none of its own.
+// projectiles and effects from them and builds none of its own. `menuMembers` none: a scene
+// no tool reaches into (the battle lab's) keeps no member table for its menu.
 BattleScene BuildBattleScene(World& world, Services& services, const GameContent& content,
-                             const BuiltTemplates& templates, bool initialise = true);
+                             const BuiltTemplates& templates, bool initialise = true,
+                             MemberTable menuMembers = MemberTable::kept);
 void InitialiseBattleScene(BattleScene& scene);
 // Loads the shipped content through the world's resources, then builds.
 BattleScene BuildBattleScene(World& world, Services& services);

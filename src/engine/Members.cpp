@@ -204,21 +204,34 @@ std::string SetSceneObjectJson(SceneObject* o, const MemberValue& v) {
 // ---- registry
 
 void MemberRegistry::Add(Member m) {
-    // Every setter sees only values of its own kind.
-    if (m.set && m.kind != MemberKind::operation)
-        m.set = [kind = m.kind, set = std::move(m.set), name = m.name](const MemberValue& v) {
+    members.push_back(std::move(m));
+    const Member& added = members.back();
+    if (!names.insert(added.name).second) {
+        std::fprintf(stderr, "%s: member \"%s\" registered twice\n", owner.c_str(), added.name.c_str());
+        std::abort();
+    }
+}
+
+namespace {
+
+// A registered member as it is handed out: its setter sees only values of its own kind.
+// Wrapped here rather than at registration, which every menu does for a thousand members
+// that are hardly ever looked up.
+Member Checked(const Member& m) {
+    Member out = m;
+    if (out.set && out.kind != MemberKind::operation)
+        out.set = [kind = out.kind, set = std::move(out.set), name = out.name](const MemberValue& v) {
             const std::string got = CheckJsonKind(kind, v);
             if (!got.empty()) return "\"" + name + "\" is " + MemberKindName(kind) + ", not " + got;
             return set(v);
         };
-    if (!names.insert(m.name).second) {
-        std::fprintf(stderr, "%s: member \"%s\" registered twice\n", owner.c_str(), m.name.c_str());
-        std::abort();
-    }
-    members.push_back(std::move(m));
+    return out;
 }
 
+}  // namespace
+
 void MemberRegistry::Field(std::string name, bool* p) {
+    if (!keeps) return;
     Computed(std::move(name), MemberKind::boolean, [p] { return MemberValue(*p); }, [p](const MemberValue& v) {
         *p = v.get<bool>();
         return std::string();
@@ -226,6 +239,7 @@ void MemberRegistry::Field(std::string name, bool* p) {
 }
 
 void MemberRegistry::Field(std::string name, int* p) {
+    if (!keeps) return;
     Computed(std::move(name), MemberKind::integer, [p] { return MemberValue(*p); }, [p](const MemberValue& v) {
         *p = v.get<int>();
         return std::string();
@@ -233,6 +247,7 @@ void MemberRegistry::Field(std::string name, int* p) {
 }
 
 void MemberRegistry::Field(std::string name, float* p) {
+    if (!keeps) return;
     Computed(std::move(name), MemberKind::number, [p] { return FloatJson(*p); }, [p](const MemberValue& v) {
         *p = v.get<float>();
         return std::string();
@@ -240,6 +255,7 @@ void MemberRegistry::Field(std::string name, float* p) {
 }
 
 void MemberRegistry::Field(std::string name, std::string* p) {
+    if (!keeps) return;
     Computed(std::move(name), MemberKind::text, [p] { return MemberValue(*p); }, [p](const MemberValue& v) {
         *p = v.get<std::string>();
         return std::string();
@@ -248,6 +264,7 @@ void MemberRegistry::Field(std::string name, std::string* p) {
 
 #define TF_OBJECT_FIELD(T)                                                              \
     void MemberRegistry::Field(std::string name, T** p) {                               \
+        if (!keeps) return;                                                             \
         Member m;                                                                       \
         m.name = std::move(name);                                                       \
         m.kind = MemberKind::object;                                                    \
@@ -265,6 +282,7 @@ TF_OBJECT_FIELD(InputField)
 #undef TF_OBJECT_FIELD
 
 void MemberRegistry::Field(std::string name, std::vector<SceneObject*>* p) {
+    if (!keeps) return;
     Member m;
     m.name = std::move(name);
     m.kind = MemberKind::list;
@@ -280,6 +298,7 @@ void MemberRegistry::Field(std::string name, std::vector<SceneObject*>* p) {
 }
 
 void MemberRegistry::Field(std::string name, std::vector<Label*>* p) {
+    if (!keeps) return;
     Member m;
     m.name = std::move(name);
     m.kind = MemberKind::list;
@@ -297,6 +316,7 @@ void MemberRegistry::Field(std::string name, std::vector<Label*>* p) {
 }
 
 void MemberRegistry::Field(std::string name, std::vector<int>* p) {
+    if (!keeps) return;
     Member m;
     m.name = std::move(name);
     m.kind = MemberKind::list;
@@ -316,6 +336,7 @@ void MemberRegistry::Field(std::string name, std::vector<int>* p) {
 }
 
 void MemberRegistry::Field(std::string name, std::vector<std::string>* p) {
+    if (!keeps) return;
     Member m;
     m.name = std::move(name);
     m.kind = MemberKind::list;
@@ -336,6 +357,7 @@ void MemberRegistry::Field(std::string name, std::vector<std::string>* p) {
 
 void MemberRegistry::Computed(std::string name, MemberKind kind, std::function<MemberValue()> get,
                               std::function<std::string(const MemberValue&)> set) {
+    if (!keeps) return;
     Member m;
     m.name = std::move(name);
     m.kind = kind;
@@ -366,13 +388,13 @@ std::optional<Member> MemberRegistry::Find(std::string_view name, std::string* e
     for (const Member& m : members)
         if (m.name == base) found = &m;
     if (!found) return fail(owner + " has no member \"" + std::string(base) + "\"");
-    if (!index) return *found;
+    if (!index) return Checked(*found);
     if (found->kind != MemberKind::list) return fail("\"" + std::string(base) + "\" is not a list");
     const std::size_t i = *index;
     Member e;
     e.name = std::string(name);
     e.kind = found->itemKind;
-    const Member list = *found;
+    const Member list = Checked(*found);
     if (list.objectAt) {
         e.object = [list, i] { return list.objectAt(i); };
         e.get = [obj = e.object] { return SceneObjectJson(obj()); };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,13 +69,22 @@ MemberValue FloatJson(float v);
 // Colours travel as "#RRGGBBAA".
 std::string ColorText(const Color& c);
 
+// Whether a table keeps what is registered with it. One that keeps nothing still lets its
+// owners register, and so wire whatever they wire alongside (hooks, start-up steps), but
+// nothing can be looked up in it: for a world no tool reaches, such as the battle lab's.
+enum class MemberTable { kept, none };
+
 // The member table of one controller (a controller with its parts).
 // Each owner registers its own members next to their declarations:
 //   members.Field("OpenWindowTime", &OpenWindowTime);
 //   members.Operation("OpenTutors", [this](int n) { OpenTutors(n); });
 class MemberRegistry {
 public:
-    explicit MemberRegistry(std::string owner) : owner(std::move(owner)) {}
+    explicit MemberRegistry(std::string owner, MemberTable table = MemberTable::kept)
+        : owner(std::move(owner)), keeps(table == MemberTable::kept) {}
+    // Operations call back into their table, and `names` views the members' own names.
+    MemberRegistry(const MemberRegistry&) = delete;
+    MemberRegistry& operator=(const MemberRegistry&) = delete;
 
     void Field(std::string name, bool* p);
     void Field(std::string name, int* p);
@@ -99,6 +109,7 @@ public:
     // a neighbour's, see `Neighbour`).
     template <class F>
     void Operation(std::string name, F&& f) {
+        if (!keeps) return;
         AddOperation(std::move(name), std::function(std::forward<F>(f)));
     }
 
@@ -108,6 +119,7 @@ public:
     // Every member name, in registration order.
     std::vector<std::string> Names() const;
     const std::string& Owner() const { return owner; }
+    bool Keeps() const { return keeps; }
     // Another controller's table whose scene objects this table's operations may take:
     // named bare (this table is looked at first) or as `Owner.name`. The neighbour must
     // outlive the calls made through this table.
@@ -159,8 +171,11 @@ private:
     }
 
     std::string owner;
-    std::vector<Member> members;
-    std::unordered_set<std::string> names;  // of `members`: each is registered once
+    bool keeps = true;
+    // A deque: a registered member never moves, so `names` can view its name. A table holds
+    // about a thousand members and is made with every menu.
+    std::deque<Member> members;
+    std::unordered_set<std::string_view> names;  // of `members`: each is registered once
     const MemberRegistry* neighbour = nullptr;
 };
 

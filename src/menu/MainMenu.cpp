@@ -9,7 +9,7 @@
 
 namespace tf {
 
-MainMenu::MainMenu() {
+MainMenu::MainMenu(MemberTable table) : MenuHost(table) {
     wantsUpdate = true;
     RegisterShellMembers();
     RegisterShellSteps();

@@ -21,7 +21,9 @@ namespace tf {
 // MenuTutorials, MenuPrivacy.
 class MainMenu : public MenuHost {
 public:
-    MainMenu();
+    // A menu whose member table keeps nothing (MemberTable::none) is built the same and runs
+    // the same; only tools cannot reach its parts by name.
+    explicit MainMenu(MemberTable table = MemberTable::kept);
     ~MainMenu() override;
     MainMenu(const MainMenu&) = delete;
     MainMenu& operator=(const MainMenu&) = delete;

@@ -29,6 +29,8 @@ struct Services;
 // never the menu's own, so the menu can grow above them.
 class MenuHost : public Component, public MenuLink {
 public:
+    explicit MenuHost(MemberTable table = MemberTable::kept) : members("MainMenu", table) {}
+
     // ---- parts (the menu creates them)
     // The part of type T, or null when the scene has none.
     template <class T>
@@ -38,7 +40,7 @@ public:
         return nullptr;
     }
 
-    MemberRegistry members{"MainMenu"};
+    MemberRegistry members;
     MenuStartup startup;
     MenuHooks hooks;
     // The menu's own random generator (music tracks, ...), apart from the battle's.

@@ -42,8 +42,9 @@ std::string EventLog(const LabPlan& plan, uint64_t seed) {
     return bytes;
 }
 
-// Shared templates fight the battle a scene with templates of its own fights, and a battle
-// leaves nothing in them for the next: the same seed again gives the same log.
+// Shared templates (and a menu without its member table, as the lab builds it) fight the
+// battle a scene with templates of its own fights, and a battle leaves nothing in them for
+// the next: the same seed again gives the same log.
 TEST(LabSharedTemplates, BattlesCopyingOneSetFightAsScenesWithTheirOwn) {
     const LabPlan shared = Plan("bench-10v10.json");
     ASSERT_TRUE(shared.templates);

@@ -114,7 +114,9 @@ public:
         world.log.SetSink([this](LogLevel, std::string_view line) {
             if (events) events->Diagnostic(line);
         });
-        scene = plan.templates ? BuildBattleScene(world, services.services, plan.content, *plan.templates)
+        // No tool reaches into a lab battle: its menu keeps no member table.
+        scene = plan.templates ? BuildBattleScene(world, services.services, plan.content, *plan.templates, true,
+                                                  MemberTable::none)
                                : BuildBattleScene(world, services.services, plan.content);
         battle = scene.battle;
         WritePrefs(services.prefs, plan.scenario);

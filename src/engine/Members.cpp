@@ -215,8 +215,8 @@ void MemberRegistry::Add(Member m) {
 namespace {
 
 // A registered member as it is handed out: its setter sees only values of its own kind.
-// Wrapped here rather than at registration, which every menu does for a thousand members
-// that are hardly ever looked up.
+// Wrapped here rather than at registration: a table may hold a thousand members that are
+// hardly ever looked up.
 Member Checked(const Member& m) {
     Member out = m;
     if (out.set && out.kind != MemberKind::operation)

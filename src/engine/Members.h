@@ -71,7 +71,7 @@ std::string ColorText(const Color& c);
 
 // Whether a table keeps what is registered with it. One that keeps nothing still lets its
 // owners register, and so wire whatever they wire alongside (hooks, start-up steps), but
-// nothing can be looked up in it: for a world no tool reaches, such as the battle lab's.
+// nothing can be looked up in it: for a world no tool reaches.
 enum class MemberTable { kept, none };
 
 // The member table of one controller (a controller with its parts).
@@ -172,8 +172,8 @@ private:
 
     std::string owner;
     bool keeps = true;
-    // A deque: a registered member never moves, so `names` can view its name. A table holds
-    // about a thousand members and is made with every menu.
+    // A deque: a registered member never moves, so `names` can view its name. A table may
+    // hold a thousand members and be made again for every scene.
     std::deque<Member> members;
     std::unordered_set<std::string_view> names;  // of `members`: each is registered once
     const MemberRegistry* neighbour = nullptr;

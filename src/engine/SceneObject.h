@@ -63,6 +63,10 @@ public:
     SceneObject* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const ObjectRef& o) const { return objects == o.objects && index == o.index && gen == o.gen; }
+    // What the reference was made from, whether or not that object still lives.
+    bool IsSet() const { return objects != nullptr; }
+    uint32_t Index() const { return index; }
+    uint32_t Generation() const { return gen; }
 
 private:
     const ObjectSlots* objects = nullptr;  // the object's world

@@ -114,6 +114,16 @@ TEST_F(Pool, ACopyDestroyedByOtherMeansIsMadeAgain) {
     world.RunFrames(1);
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(SpawnSpark().activeSelf());
     EXPECT_TRUE(warnings.empty());
+
+    // Round after round the numbers go with what they hung under; the pool's record of its
+    // copies stays within its places (10 sparks, 3 numbers).
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 3; ++i) world.Destroy(&ObjectPool::Spawn(world, pool, number, {}, {}));
+        world.RunFrames(1);
+    }
+    EXPECT_TRUE(ObjectPool::Spawn(world, pool, number, {}, {}).activeSelf());
+    EXPECT_EQ(pool->activeCachedObjects.size(), 13u);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(Pool, DamageNumberRisesFadesAndIsBackAfterItsTime) {

@@ -68,11 +68,15 @@ SceneObject& ObjectPool::GetNextObjectInCache(ObjectCache& cache) {
     if (cache.cacheIndex < 0 || cache.cacheIndex >= size) cache.cacheIndex = 0;
     SceneObject* obj = nullptr;
     for (int i = 0; i < size; ++i) {
-        obj = cache.objects[static_cast<std::size_t>(cache.cacheIndex)].Get();
+        ObjectRef& place = cache.objects[static_cast<std::size_t>(cache.cacheIndex)];
+        obj = place.Get();
         if (!obj) {
-            // Not made yet, or destroyed by other means: made in its place.
+            // Not made yet, or destroyed by other means (a floating number goes with the
+            // unit it hangs under): made in its place. The dead copy's record goes, or a
+            // long session would keep one for every copy it ever made.
+            if (place.IsSet()) activeCachedObjects.erase(Key(place));
             obj = &MakeCopy(cache, cache.cacheIndex);
-            cache.objects[static_cast<std::size_t>(cache.cacheIndex)] = obj;
+            place = obj;
             activeCachedObjects[Key(*obj)] = false;
         }
         if (!obj->activeSelf()) break;

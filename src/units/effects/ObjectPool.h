@@ -44,7 +44,7 @@ public:
     BattleContext* battlePool = nullptr;  // collects the pooled ability effects
     BattleContext* battle = nullptr;      // scene data, copied into battlePool at creation
     std::vector<ObjectCache> caches;    // scene data: one per pooled template
-    std::unordered_map<uint64_t, bool> activeCachedObjects;  // every copy; true while handed out
+    std::unordered_map<uint64_t, bool> activeCachedObjects;  // every live copy; true while handed out
 
     // The creation steps: the copies of every cache and the registration with the battle
     // controller. The scene calls it once the caches are set; Start and the first Spawn
@@ -72,6 +72,7 @@ public:
     bool IsInitialised() const { return initialised; }
 
     static uint64_t Key(const SceneObject& o) { return (static_cast<uint64_t>(o.Index()) << 32) | o.Generation(); }
+    static uint64_t Key(const ObjectRef& r) { return (static_cast<uint64_t>(r.Index()) << 32) | r.Generation(); }
 
 private:
     ObjectCache* FindCache(const SceneObject& sourceTemplate);

@@ -380,9 +380,11 @@ void BuildEconomyWindows(World& world, SceneObject& menuNode, SceneObject& windo
     MissionWindow(world, windows, *missions, *timers);
     ChestWindow(world, overlays, menu, *chests);
 
-    for (SceneObject* o : {&buttons, chests->windowShopChest, chests->windowChestInformation, chests->windowChest,
-                           videos->windowFreeCrystal, videos->windowFreeRoulet, missions->windowMission})
-        if (o) TranslateFixedTexts(*o, menu.services);
+    // Each text is its own key, so where nothing is drawn (no Translate) there is nothing to do.
+    if (world.drawn)
+        for (SceneObject* o : {&buttons, chests->windowShopChest, chests->windowChestInformation, chests->windowChest,
+                               videos->windowFreeCrystal, videos->windowFreeRoulet, missions->windowMission})
+            if (o) TranslateFixedTexts(*o, menu.services);
 
     if (!menu.windowNoInternet) {
         SceneObject& none = Ui::Window(world, overlays, "WindowNoInternet", {520, 300}, "No connection", {500, 320});

@@ -16,14 +16,23 @@ Label& Translated(Label& label, const std::string& key, Services* services) {
     return label;
 }
 
-void TranslateTexts(SceneObject& root, std::span<const std::string_view> english, Services* services) {
+namespace {
+
+void TranslateTree(SceneObject& root, std::span<const std::string_view> english, Services* services) {
     if (Label* l = root.GetComponent<Label>())
         for (const std::string_view text : english)
             if (l->text == text) {
                 Translated(*l, std::string(text), services);
                 break;
             }
-    for (SceneObject* child : root.Children()) TranslateTexts(*child, english, services);
+    for (SceneObject* child : root.Children()) TranslateTree(*child, english, services);
+}
+
+}  // namespace
+
+void TranslateTexts(SceneObject& root, std::span<const std::string_view> english, Services* services) {
+    // Each text is its own key: where nothing is drawn (no Translate) nothing would change.
+    if (root.world().drawn) TranslateTree(root, english, services);
 }
 
 SceneObject& TranslatedButton(World& world, SceneObject& parent, std::string name, Place place,

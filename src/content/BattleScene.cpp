@@ -93,7 +93,7 @@ void BuildCells(World& world, BattleLogic& battle, const SceneValues& v) {
         look.size = {v.cellSize, v.cellSize * 0.5f};
         auto& area = c.AddComponent<Collider2D>();
         area.size = {v.cellSize, v.cellSize};
-        area.isTrigger = true;
+        area.SetTrigger(true);
         battle.cellBattle.push_back(&c);
     }
     auto anchors = [&](const char* name, const std::vector<Vec2>& points, std::vector<SceneObject*>& into) {

@@ -18,7 +18,7 @@ Vec2 Perp(Vec2 a) { return {-a.y, a.x}; }
 
 Collider2D::Collider2D(const Collider2D& o)
     : ComponentOf<Collider2D>(o), shape(o.shape), offset(o.offset), size(o.size), radius(o.radius),
-      isTrigger(o.isTrigger) {}  // a copy registers itself when it enters the scene
+      trigger(o.trigger) {}  // a copy registers itself when it enters the scene
 
 Collider2D::~Collider2D() {
     if (physics) physics->Remove(this, false);
@@ -35,6 +35,12 @@ void Collider2D::OnDestroy() {
     Physics2D* p = physics;
     physics = nullptr;
     p->Remove(this, true);
+}
+
+void Collider2D::SetTrigger(bool on) {
+    if (trigger == on) return;
+    trigger = on;
+    if (physics) physics->NoteTrigger(this);
 }
 
 bool Collider2D::Participates() const {
@@ -107,9 +113,26 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
 
 // ---- Physics2D
 
+namespace {
+
+// The place of serial `s` in a list of colliders sorted by serial.
+std::vector<Collider2D*>::iterator Place(std::vector<Collider2D*>& list, uint64_t s) {
+    return std::lower_bound(list.begin(), list.end(), s, [](const Collider2D* c, uint64_t v) { return c->Serial() < v; });
+}
+
+}  // namespace
+
 void Physics2D::Add(Collider2D* c) {
     c->serial = nextSerial++;
-    colliders.push_back(c);  // serials only grow, so the list stays sorted
+    colliders.push_back(c);  // serials only grow, so the lists stay sorted
+    if (c->trigger) triggers.push_back(c);
+}
+
+void Physics2D::NoteTrigger(Collider2D* c) {
+    auto it = Place(triggers, c->serial);
+    const bool listed = it != triggers.end() && *it == c;
+    if (c->trigger && !listed) triggers.insert(it, c);
+    else if (!c->trigger && listed) triggers.erase(it);
 }
 
 Collider2D* Physics2D::BySerial(uint64_t s) const {
@@ -123,6 +146,7 @@ void Physics2D::Remove(Collider2D* c, bool notify) {
     auto it = std::lower_bound(colliders.begin(), colliders.end(), s,
                                [](const Collider2D* x, uint64_t v) { return x->serial < v; });
     if (it != colliders.end() && *it == c) colliders.erase(it);
+    if (auto t = Place(triggers, s); t != triggers.end() && *t == c) triggers.erase(t);
     std::vector<uint64_t> partners;
     std::erase_if(touching, [&](const Pair& p) {
         if (p.a != s && p.b != s) return false;
@@ -173,8 +197,8 @@ RaycastHit2D Physics2D::Raycast(Vec2 p) const {
 void Physics2D::Step() {
     // Every pair holds a trigger: with none shown there is nothing to place or compare, and
     // with no pair touching since the last step, nothing ends either.
-    const bool anyTrigger = std::any_of(colliders.begin(), colliders.end(),
-                                        [](const Collider2D* c) { return c->isTrigger && c->Participates(); });
+    const bool anyTrigger =
+        std::any_of(triggers.begin(), triggers.end(), [](const Collider2D* c) { return c->Participates(); });
     if (!anyTrigger && touching.empty()) return;
     live.clear();
     shapes.clear();
@@ -185,7 +209,7 @@ void Physics2D::Step() {
     current.clear();
     for (std::size_t i = 0; i < live.size(); ++i)
         for (std::size_t j = i + 1; j < live.size(); ++j)
-            if ((live[i]->isTrigger || live[j]->isTrigger) &&
+            if ((live[i]->trigger || live[j]->trigger) &&
                 &live[i]->gameObject() != &live[j]->gameObject() && Collider2D::Overlap(shapes[i], shapes[j]))
                 current.push_back({live[i]->serial, live[j]->serial});
 

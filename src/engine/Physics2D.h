@@ -23,7 +23,6 @@ struct Collider2D : ComponentOf<Collider2D> {
     Vec2 offset{};
     Vec2 size{1, 1};
     float radius = 0.5f;
-    bool isTrigger = false;
 
     Collider2D() { wantsStart = false; }
     Collider2D(const Collider2D& o);
@@ -35,6 +34,8 @@ struct Collider2D : ComponentOf<Collider2D> {
     bool Overlaps(const Collider2D& other) const;
     // Creation order among colliders; 0 until the collider enters the scene.
     uint64_t Serial() const { return serial; }
+    bool IsTrigger() const { return trigger; }
+    void SetTrigger(bool on);
 
     void Awake() override;
     void OnDestroy() override;
@@ -54,6 +55,7 @@ private:
 
     Physics2D* physics = nullptr;
     uint64_t serial = 0;
+    bool trigger = false;
 };
 
 // What a point ray found: the collider, its object and that object's tag.
@@ -95,11 +97,13 @@ private:
     };
     void Add(Collider2D* c);
     void Remove(Collider2D* c, bool notify);
+    void NoteTrigger(Collider2D* c);  // c has just become a trigger or stopped being one
     Collider2D* BySerial(uint64_t s) const;
     static void Tell(Collider2D& receiver, Collider2D& other, bool enter);
 
     [[maybe_unused]] World& world;
     std::vector<Collider2D*> colliders;  // by serial
+    std::vector<Collider2D*> triggers;   // those of them that are triggers, by serial
     std::vector<Pair> touching;          // sorted
     std::vector<Pair> current, exits, enters;
     std::vector<Collider2D::WorldShape> shapes;

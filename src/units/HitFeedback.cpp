@@ -52,7 +52,8 @@ Routine HeroLogic::DamageNumber(HeroLogic* target, Color colorDamage, std::strin
     tf::DamageNumber* floating = number.GetComponent<tf::DamageNumber>();
     if (!floating) floating = &number.AddComponent<tf::DamageNumber>();
     if (!floating->textDamage) floating->textDamage = number.GetComponentInChildren<Label>();
-    if (Label* label = floating->textDamage) {
+    // Its text and colour are only drawn: a world that is never drawn leaves them as they are.
+    if (Label* label = floating->textDamage; label && world().drawn) {
         label->text = countDamage != 0 ? plus + std::to_string(RoundHalfEven(countDamage)) : plus;
         label->color = colorDamage;
     }

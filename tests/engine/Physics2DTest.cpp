@@ -23,7 +23,7 @@ struct Physics2DTest : ::testing::Test {
         SceneObject& o = world.Create(name);
         o.transform.localPosition = pos;
         Collider2D& c = o.AddComponent<Collider2D>();
-        c.isTrigger = trigger;
+        c.SetTrigger(trigger);
         c.shape = shape;
         c.size = {2, 2};
         c.radius = 1;
@@ -116,6 +116,24 @@ TEST_F(Physics2DTest, HidingOrDestroyingEndsTheOverlapForTheSideThatStays) {
     a.SetActive(true);
     world.RunFrames(2);
     EXPECT_EQ(cellLog.events, (Events{"enter a", "enter b", "exit a", "exit b", "enter a"}));
+}
+
+TEST_F(Physics2DTest, BecomingATriggerOrCeasingToCountsFromTheNextStep) {
+    SceneObject& a = Body("a", {0, 0, 0}, false);
+    SceneObject& b = Body("b", {1, 0, 0}, false);
+    TriggerLog& aLog = a.AddComponent<TriggerLog>();
+    world.RunFrames(2);
+    EXPECT_TRUE(aLog.events.empty());  // two plain colliders
+    b.GetComponent<Collider2D>()->SetTrigger(true);
+    world.RunFrames(1);
+    EXPECT_EQ(aLog.events, Events{"enter b"});
+    SceneObject& copy = world.Instantiate(b);  // a copy of a trigger is one
+    world.RunFrames(1);
+    EXPECT_EQ(aLog.events, (Events{"enter b", "enter b"}));
+    for (SceneObject* o : {&b, &copy}) o->GetComponent<Collider2D>()->SetTrigger(false);
+    world.RunFrames(1);
+    EXPECT_EQ(aLog.events, (Events{"enter b", "enter b", "exit b", "exit b"}));
+    EXPECT_EQ(world.physics.TouchingPairs(), 0u);
 }
 
 }  // namespace

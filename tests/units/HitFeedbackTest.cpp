@@ -126,6 +126,29 @@ TEST_F(UnitHitFeedback, NumbersComeFromThePoolFloatAndGoBack) {
     EXPECT_NE(HandedOut(numberTemplate), nullptr);
 }
 
+TEST_F(UnitHitFeedback, WhereNothingIsDrawnANumberComesAndGoesAsADrawnOneWithoutItsLooks) {
+    world.drawn = false;
+    HeroLogic& attacker = Place("Attacker", true, {3, 0, 0});
+    HeroLogic& u = Place("Enemy", false, {0, 0, 0}, {{"allLife", 100}});
+    Link();
+    u.damageNumberTemplate = &numberTemplate;
+    u.canvasLife->SetActive(true);
+    u.GetDamage(18, &attacker);
+    world.RunFor(0.11);
+    SceneObject* number = u.tempDamage.Get();
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(pool->IsHandedOut(*number));
+    EXPECT_EQ(number->parent(), u.canvasLife);
+    EXPECT_LE(std::abs(number->transform.localPosition.x - u.damagePos->localPosition.x), 0.5f);
+    EXPECT_EQ(number->transform.localPosition.y, u.damagePos->localPosition.y);  // it does not rise
+    EXPECT_EQ(number->GetComponentInChildren<Label>()->text, "");
+    EXPECT_EQ(world.tweens.ActiveCount(), 0u);
+    world.RunFor(0.95);
+    EXPECT_TRUE(pool->IsHandedOut(*number));  // back after its second, as a drawn one
+    world.RunFor(0.1);
+    EXPECT_FALSE(pool->IsHandedOut(*number));
+}
+
 TEST_F(UnitHitFeedback, SoundsPlayFromAPooledPlayerForTheClipsLength) {
     Write(prefs(), SaveKeys::Sound, 0.7f);
     HeroLogic& u = Place("Singer", true, {2, 1, 0});

@@ -30,7 +30,7 @@ MoveBeforeBattle& BuildPlacement(World&, SceneObject& host, BattleLogic& battle,
         detector.coll = cell->GetComponent<Collider2D>();
         if (!detector.coll) {
             detector.coll = &cell->AddComponent<Collider2D>();
-            detector.coll->isTrigger = true;
+            detector.coll->SetTrigger(true);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TweenHelpers.h"
 #include "engine/Widgets.h"
+#include "engine/World.h"
 
 namespace tf {
 
@@ -15,12 +16,15 @@ void DamageNumber::Awake() {
 void DamageNumber::RemapReferences(const CloneMap& map) { textDamage = RemapComponent(textDamage, map); }
 
 Routine DamageNumber::Move() {
-    if (textDamage) {
-        Color faded = textDamage->color;
-        faded.a = 0;
-        TweenColor(*textDamage, faded, timeMove, Ease::inOutQuad, TweenUse::looks);
+    // The rise and the fade are only drawn; where nothing is, the number just waits out its time.
+    if (world().drawn) {
+        if (textDamage) {
+            Color faded = textDamage->color;
+            faded.a = 0;
+            TweenColor(*textDamage, faded, timeMove, Ease::inOutQuad, TweenUse::looks);
+        }
+        TweenLocalMoveY(gameObject(), hightMove, timeMove, Ease::inOutQuad, TweenUse::looks);
     }
-    TweenLocalMoveY(gameObject(), hightMove, timeMove, Ease::inOutQuad, TweenUse::looks);
     co_await Wait(timeMove);
     ObjectPool::Unspawn(gameObject());
 }

@@ -13,6 +13,7 @@
 #include "profile/LocalText.h"
 #include "profile/SaveKeys.h"
 #include "units/HeroLogic.h"
+#include "units/Repeats.h"
 
 namespace tf {
 
@@ -29,6 +30,17 @@ void SetText(Label* label, const std::string& text) {
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// AddOnce of every item of `from` in turn: a plain copy while the list is empty and `from`
+// names no unit twice, as when a battle first links its units.
+template <class T>
+void AddEachOnce(std::vector<T*>& list, const std::vector<T*>& from) {
+    if (list.empty() && !HasRepeats(from)) {
+        list = from;
+        return;
+    }
+    for (T* item : from) AddOnce(list, item);
 }
 
 // Mode lists of the five background layers, in the order of the five pictures.
@@ -208,12 +220,12 @@ void BattleLogic::LinkUnits() {
         if (HeroLogic* unit = o->GetComponent<HeroLogic>()) AddOnce(allEnemies, unit);
     }
     for (HeroLogic* unit : allHeroes) {
-        for (HeroLogic* h : allHeroes) AddOnce(unit->allHeroes, h);
-        for (HeroLogic* e : allEnemies) AddOnce(unit->allEnemies, e);
+        AddEachOnce(unit->allHeroes, allHeroes);
+        AddEachOnce(unit->allEnemies, allEnemies);
     }
     for (HeroLogic* unit : allEnemies) {
-        for (HeroLogic* h : allHeroes) AddOnce(unit->allEnemies, h);
-        for (HeroLogic* e : allEnemies) AddOnce(unit->allHeroes, e);
+        AddEachOnce(unit->allEnemies, allHeroes);
+        AddEachOnce(unit->allHeroes, allEnemies);
     }
 }
 

@@ -59,9 +59,16 @@ Turn TurnOf(float lo, float hi, Holds holds) {
 
 }  // namespace
 
+bool Camera::OnScreenAnew(Vec3 p, const Screen& s) const {
+    const Vec3 c = gameObject().transform.position();
+    if (!view.key.Fits(c, *this, s)) RefreshView(c, s);
+    if (!view.exact) return OnScreenByMapping(p, s);
+    return p.x >= view.left && p.x <= view.right && p.y >= view.bottom && p.y <= view.top;
+}
+
 void Camera::RefreshView(Vec3 c, const Screen& s) const {
     view = View{};
-    view.key = {c.x, c.y, orthographicSize, minAspect, s.width, s.height};
+    view.key = View::Key(c, *this, s);
     const float ppu = PixelsPerUnit(s);
     view.exact = std::isfinite(ppu) && ppu > 0 && std::isfinite(c.x) && std::isfinite(c.y);
     if (!view.exact) return;

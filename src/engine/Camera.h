@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Component.h"
@@ -38,9 +39,8 @@ struct Camera : ComponentOf<Camera> {
     // WorldToScreenPoint(p, s) with 0 and the screen's size (false for a NaN coordinate), from
     // bounds in world units worked out once while the view and the screen stay as they are.
     bool OnScreen(Vec3 p, const Screen& s) const {
-        const Vec3 c = gameObject().transform.position();
-        if (!view.Fits(c, orthographicSize, minAspect, s)) RefreshView(c, s);
-        if (!view.exact) return OnScreenByMapping(p, s);
+        const SceneObject& o = gameObject();
+        if (o.parent() || !view.exact || !view.key.Fits(o.transform.localPosition, *this, s)) return OnScreenAnew(p, s);
         return p.x >= view.left && p.x <= view.right && p.y >= view.bottom && p.y <= view.top;
     }
     bool OnScreenByMapping(Vec3 p, const Screen& s) const {
@@ -57,18 +57,35 @@ private:
     // axis; its ends are found by halving over the floats (exact is false when the view maps
     // nothing sensibly: a position or scale that is not finite).
     struct View {
-        // What the bounds were worked out for, compared bit for bit.
+        // What the bounds were worked out for, as bits: the camera's position, size and narrowest
+        // view, and the screen.
         struct Key {
-            float x, y, size, minAspect;
-            int width, height;
-        } key{0, 0, 0, 0, -1, -1};
+            uint64_t place = 0;
+            uint32_t size = 0, minAspect = 0;
+            uint64_t screen = ~uint64_t{0};
+            static uint64_t Bits(const void* eightBytes) {
+                uint64_t b;
+                std::memcpy(&b, eightBytes, sizeof b);
+                return b;
+            }
+            static uint32_t Bits(float f) {
+                uint32_t b;
+                std::memcpy(&b, &f, sizeof b);
+                return b;
+            }
+            Key() = default;
+            Key(Vec3 c, const Camera& cam, const Screen& s)
+                : place(Bits(&c)), size(Bits(cam.orthographicSize)), minAspect(Bits(cam.minAspect)), screen(Bits(&s)) {}
+            bool Fits(const Vec3& c, const Camera& cam, const Screen& s) const {
+                return Bits(&c) == place && Bits(cam.orthographicSize) == size && Bits(cam.minAspect) == minAspect &&
+                       Bits(&s) == screen;
+            }
+        } key;
         bool exact = false;
         float left = 0, right = 0, bottom = 0, top = 0;
-        bool Fits(Vec3 c, float sz, float aspect, const Screen& s) const {
-            const Key now{c.x, c.y, sz, aspect, s.width, s.height};
-            return std::memcmp(&now, &key, sizeof now) == 0;
-        }
     };
+    static_assert(sizeof(Screen) == 8 && sizeof(Vec3) == 12);
+    bool OnScreenAnew(Vec3 p, const Screen& s) const;
     void RefreshView(Vec3 c, const Screen& s) const;
     mutable View view;
 };

@@ -51,32 +51,33 @@ struct StickyChoice {
     }
 };
 
-// Where a unit stands. Units are roots, so this is their own position, read without the
-// transform's walk back to its object; a unit under a parent takes the transform's way.
-Vec3 PlaceOf(const HeroLogic& u) {
-    const SceneObject& o = u.gameObject();
-    return o.parent() ? o.transform.position() : o.transform.localPosition;
-}
-
 }  // namespace
 
 void HeroLogic::ChooseTargets() {
     // The chooser's own position is read once; when both targets come from the same list
     // (as for most units) one pass measures each candidate once for both.
-    const Vec3 here = PlaceOf(*this);
+    const Vec3 here = Position();
     const bool abilityAtEnemies = targetForAbility == TargetCast::enemy;
     const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
     const std::vector<HeroLogic*>& abilityList = abilityAtEnemies ? allEnemies : allHeroes;
     const std::vector<HeroLogic*>& attackList = attackAtEnemies ? allEnemies : allHeroes;
     StickyChoice ability, attack;
-    if (&abilityList == &attackList) {
-        // Most candidates are beyond both reaches: one comparison with the wider one settles them.
+    if (abilityAtEnemies && attackAtEnemies) {
+        // Both skip the chooser and the dead of the same list under the same rule: one choice is both.
+        for (HeroLogic* u : allEnemies) {
+            if (u == this || !IsAlive(u)) continue;
+            const GroundGap gap(here, u->Position());
+            if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
+        }
+        ability = attack;
+    } else if (&abilityList == &attackList) {
+        // Both at the own side, where only the ability may take the chooser itself. Most
+        // candidates are beyond both reaches: one comparison with the wider one settles them.
         double beyondBoth = std::max(ability.reach.beyond, attack.reach.beyond);
         for (HeroLogic* u : attackList) {
             if (!IsAlive(u)) continue;
             const bool self = u == this;
-            if (self && abilityAtEnemies) continue;
-            const GroundGap gap(here, PlaceOf(*u));
+            const GroundGap gap(here, u->Position());
             if (gap.squares > beyondBoth) continue;
             const bool forAbility = ability.MayTake(gap), forAttack = !self && attack.MayTake(gap);
             if (!forAbility && !forAttack) continue;
@@ -88,12 +89,12 @@ void HeroLogic::ChooseTargets() {
     } else {
         for (HeroLogic* u : abilityList) {
             if ((abilityAtEnemies && u == this) || !IsAlive(u)) continue;
-            const GroundGap gap(here, PlaceOf(*u));
+            const GroundGap gap(here, u->Position());
             if (ability.MayTake(gap)) ability.Offer(u, gap.Length());
         }
         for (HeroLogic* u : attackList) {
             if (u == this || !IsAlive(u)) continue;
-            const GroundGap gap(here, PlaceOf(*u));
+            const GroundGap gap(here, u->Position());
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }
     }
@@ -147,7 +148,7 @@ Routine HeroLogic::Moving() {
         HeroLogic* t = targetAttack.Get();
         if (!nowIsStun && t) {
             if (DistanceTo(*t) > attackDistance) {
-                MoveToTarget();
+                MoveToTarget(*t);
             } else if (isCanAttackCast && !isDamage) {
                 if (anim) anim->speed = 1;
                 if (!isIdle) {
@@ -160,14 +161,13 @@ Routine HeroLogic::Moving() {
     }
 }
 
-void HeroLogic::MoveToTarget() {
+void HeroLogic::MoveToTarget(const HeroLogic& target) {
     if (anim) anim->speed = nowIsCold ? 0.35f : 1.f;
     if (isDamage) return;
     // Playing restarts a state; keep the walk cycle running while already walking.
     if (anim && !anim->IsPlaying(AnimState::walking)) anim->Play(AnimState::walking);
-    Transform& place = gameObject().transform;
     step = speed * gameObject().world().time.deltaTime();
-    place.SetPosition(MoveTowards(place.position(), targetAttack->gameObject().transform.position(), step));
+    gameObject().transform.SetPosition(MoveTowards(Position(), target.Position(), step));
 }
 
 Routine HeroLogic::StartIdle() {
@@ -183,7 +183,7 @@ Routine HeroLogic::StartIdle() {
 void HeroLogic::LateUpdate() {
     if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
     const Screen& screen = gameObject().world().screen;
-    const Vec3 at = PlaceOf(*this);
+    const Vec3 at = Position();
     // Most units stand on the screen: nothing to move. (A NaN anywhere goes the long way,
     // which writes the position back as it always has.)
     if (at.z == at.z && cam->OnScreen(at, screen)) return;

@@ -92,8 +92,12 @@ public:
     void LateUpdate() override;  // keeps the unit on the screen
 
     // Shared helpers of the unit's rules.
-    float DistanceTo(const HeroLogic& other) const {
-        return Distance2D(gameObject().transform.position(), other.gameObject().transform.position());
+    float DistanceTo(const HeroLogic& other) const { return Distance2D(Position(), other.Position()); }
+    // Where the unit stands: transform().position(), read straight from the object for a unit
+    // at the root, as every unit is.
+    Vec3 Position() const {
+        const SceneObject& o = gameObject();
+        return o.parent() ? o.transform.position() : o.transform.localPosition;
     }
     // What this unit's statuses make of the damage it deals: burning divides it by 1.5,
     // fear and a far target (isHalfDamage) each halve it.
@@ -116,7 +120,7 @@ protected:
     void ChooseTargets();
     RoutineHandle targetChoice;
     Routine Moving();
-    void MoveToTarget();
+    void MoveToTarget(const HeroLogic& target);  // one step toward it
     Routine StartIdle();
     void FaceTarget();
     void FlipSpritesZ();

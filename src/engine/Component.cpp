@@ -1,9 +1,20 @@
 #include "engine/Component.h"
 
 #include "engine/SceneObject.h"
+#include "engine/SlabPool.h"
 #include "engine/World.h"
 
 namespace tf {
+
+namespace {
+SlabPool& Components() {
+    thread_local SlabPool components;
+    return components;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return Components().Allocate(size); }
+void Component::operator delete(void* block, std::size_t size) noexcept { Components().Release(block, size); }
 
 Component::~Component() { StopAllRoutines(); }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,16 @@ public:
           updatesOnlyLooks(o.updatesOnlyLooks) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
+
+    // Components come from a pool in the order they are made, so the components of a scene
+    // lie together and the resumes of their routines, which run in start order, walk memory
+    // forward instead of hopping about the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(block, size, a);
+    }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void RemapReferences(const CloneMap&) {}

@@ -23,14 +23,17 @@ public:
 
     // Longer than any run: a wait this long (or longer) never ends.
     static constexpr int64_t kNever = INT64_MAX / 4;
+    static constexpr double kNeverAsDouble = static_cast<double>(kNever);
 
-    // Rounds to the nearest microsecond, halves away from zero. Inline: every wait calls it.
+    // Rounds to the nearest microsecond, halves away from zero; not a number is 0, and what is
+    // beyond kNever either way is kNever. Inline: every wait calls it.
     static int64_t ToMicros(double seconds) {
         const double m = seconds * kMicros;
+        // One test for the usual case (false for not a number). Adding copysign(0.5, m) is
+        // m - 0.5 below zero and m + 0.5 from it on (-0 gives -0.5, which truncates to 0 too).
+        if (m > -kNeverAsDouble && m < kNeverAsDouble) return static_cast<int64_t>(m + std::copysign(0.5, m));
         if (m != m) return 0;  // not a number: as a zero wait
-        if (m >= static_cast<double>(kNever)) return kNever;
-        if (m <= -static_cast<double>(kNever)) return -kNever;
-        return static_cast<int64_t>(m < 0 ? m - 0.5 : m + 0.5);
+        return m > 0 ? kNever : -kNever;
     }
 
     // Advances one frame of `deltaSeconds` real time; the game clock moves by

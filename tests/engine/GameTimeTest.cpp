@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "engine/World.h"
 
@@ -66,6 +67,40 @@ TEST(GameTimeTest, TheClocksRoundingIsLlroundsForEveryDouble) {
         xs.push_back((i % 2 ? -1 : 1) * std::pow(10.0, exponent(bits)));  // any size
     }
     for (double x : xs) ASSERT_EQ(RoundHalfAway(x), static_cast<int64_t>(std::llround(x))) << x;
+}
+
+// A wait's length in microseconds is the plainly written rule: halves away from zero, not a
+// number as 0, anything beyond kNever either way as kNever. Every wait and tween lands on the
+// frame this gives, so the rounding must match the rule to the last microsecond for any input.
+TEST(GameTimeTest, ToMicrosRoundsHalvesAwayFromZeroForAnyLength) {
+    auto rule = [](double seconds) -> int64_t {
+        const double m = seconds * GameTime::kMicros;
+        if (m != m) return 0;
+        if (m >= static_cast<double>(GameTime::kNever)) return GameTime::kNever;
+        if (m <= -static_cast<double>(GameTime::kNever)) return -GameTime::kNever;
+        return static_cast<int64_t>(m < 0 ? m - 0.5 : m + 0.5);
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> lengths = {0.0, -0.0, 0.1, -0.1, 0.5e-6, -0.5e-6, 1.5e-6, -2.5e-6,
+                                   0.49999999999999994e-6, std::nextafter(0.5e-6, 0.0), 1e-300, -1e-300,
+                                   2.305843009213694e12, -2.305843009213694e12,
+                                   std::nextafter(2.305843009213694e12, 0.0), 1e300, -1e300, inf, -inf,
+                                   std::numeric_limits<double>::quiet_NaN()};
+    Random pick;
+    pick.Seed(3);
+    for (int i = 0; i < 200000; ++i) {
+        // Lengths of every size, whole and half microseconds among them.
+        const double mantissa = pick.Range(0.f, 1.f) + static_cast<double>(pick.Range(0, 1 << 20)) / (1 << 20);
+        const double length = std::ldexp(mantissa, pick.Range(-40, 45)) * (i % 2 ? -1 : 1);
+        lengths.push_back(length);
+        lengths.push_back((std::round(length * 1e6) + 0.5) / 1e6);
+    }
+    for (double s : lengths) {
+        ASSERT_EQ(GameTime::ToMicros(s), rule(s)) << std::hexfloat << s;
+    }
+    EXPECT_EQ(GameTime::ToMicros(0.1), 100000);
+    EXPECT_EQ(GameTime::ToMicros(-2.5e-6), -3);
+    EXPECT_EQ(GameTime::ToMicros(inf), GameTime::kNever);
 }
 
 }  // namespace

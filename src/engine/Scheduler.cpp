@@ -1,5 +1,7 @@
 #include "engine/Scheduler.h"
 
+#include <algorithm>
+
 #include "engine/RoutineHandle.h"
 
 namespace tf {
@@ -30,22 +32,20 @@ void RoutineHandle::Stop() {
 
 // ---- Scheduler --------------------------------------------------------------
 
-Scheduler::Scheduler(const GameTime& time) : time(time), byRank(1), extras(1) {}
+Scheduler::Scheduler(const GameTime& time) : time(time), byRank(1), slotOf(1, kNoTask) { due.Cover(1); }
 
 Scheduler::~Scheduler() { StopAll(); }
 
 // Inline in both places that resume: a call per resume is a tenth of its work.
-[[gnu::always_inline]] inline void Scheduler::Resume(uint32_t rank) {
-    // The frame stays where it is; the rank table may grow while the routine runs.
-    Routine::promise_type& p = byRank[rank].root.promise();
-    p.running = true;
+[[gnu::always_inline]] inline void Scheduler::Resume(uint32_t rank, Routine::promise_type& root) {
+    // The frames stay where they are; the rank table may grow while the routine runs.
+    root.running = true;
     do {
-        p.handOver = false;
-        coro::coroutine_handle<> leaf = byRank[rank].leaf;
-        leaf.resume();
-    } while (p.handOver);
-    p.running = false;
-    if (p.stopRequested || Routine::Handle::from_promise(p).done()) Finish(rank);
+        root.handOver = false;
+        byRank[rank].leaf.resume();
+    } while (root.handOver);
+    root.running = false;
+    if (root.stopRequested || Routine::Handle::from_promise(root).done()) Finish(rank);
 }
 
 RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
@@ -60,8 +60,9 @@ RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
     }
     const uint32_t rank = static_cast<uint32_t>(byRank.size());
     const Routine::Handle root = routine.Release();
-    byRank.push_back({root, root});
-    extras.push_back({touches, slot});
+    byRank.push_back({root, touches});
+    slotOf.push_back(slot);
+    due.Cover(byRank.size());
     Slot& s = slots[slot];
     s.rank = rank;
     s.live = true;
@@ -72,20 +73,20 @@ RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
     p.stopRequested = false;
     ++liveTasks;
     const uint32_t gen = s.gen;
-    Resume(rank);
+    Resume(rank, p);
     return RoutineHandle(this, slot, gen);
 }
 
 bool Scheduler::IsRunning(uint32_t slot, uint32_t gen) const {
     if (slot >= slots.size()) return false;
     const Slot& s = slots[slot];
-    return s.live && s.gen == gen && !byRank[s.rank].root.promise().stopRequested;
+    return s.live && s.gen == gen && !RootOf(byRank[s.rank]).stopRequested;
 }
 
 void Scheduler::Stop(uint32_t slot, uint32_t gen) {
     if (!IsRunning(slot, gen)) return;
     const uint32_t rank = slots[slot].rank;
-    Routine::promise_type& p = byRank[rank].root.promise();
+    Routine::promise_type& p = RootOf(byRank[rank]);
     if (p.running) {
         p.stopRequested = true;  // ends at its next suspension
         return;
@@ -101,10 +102,10 @@ void Scheduler::StopAll() {
 
 void Scheduler::Finish(uint32_t rank) {
     Runnable& r = byRank[rank];
-    Routine::Handle root = r.root;
+    const Routine::Handle root = Routine::Handle::from_promise(RootOf(r));
     r = {};
-    const uint32_t slot = extras[rank].slot;
-    extras[rank] = {};
+    const uint32_t slot = slotOf[rank];
+    slotOf[rank] = kNoTask;
     Slot& s = slots[slot];
     s.live = false;
     s.rank = kNoTask;
@@ -116,12 +117,8 @@ void Scheduler::Finish(uint32_t rank) {
     root.destroy();
 }
 
-void Scheduler::EnqueueOther(uint32_t rank, int64_t micros, bool realTime) {
-    if (realTime) {
-        realWaits.push_back({time.RealNowMicros() + micros, rank});
-    } else {
-        nextFrame.push_back({0, rank});
-    }
+void Scheduler::EnqueueRealTime(uint32_t rank, int64_t micros) {
+    realWaits.push_back({time.RealNowMicros() + micros, rank});
 }
 
 // Ranks only ever grow as routines start; once most of them belong to routines that have
@@ -132,29 +129,29 @@ void Scheduler::Renumber() {
     newRanks.assign(n, 0);
     uint32_t next = 1;
     for (std::size_t r = 1; r < n; ++r) {
-        if (!byRank[r].root) continue;
+        if (!byRank[r].leaf) continue;
         newRanks[r] = next;
         byRank[next] = byRank[r];
-        extras[next] = extras[r];
-        byRank[next].root.promise().rank = next;
-        slots[extras[next].slot].rank = next;
+        slotOf[next] = slotOf[r];
+        RootOf(byRank[next]).rank = next;
+        slots[slotOf[next]].rank = next;
         ++next;
     }
     byRank.resize(next);
-    extras.resize(next);
+    slotOf.resize(next);
     waits.Renumber(newRanks);
-    for (WaitEntry& e : nextFrame) e.rank = newRanks[e.rank];
     for (WaitEntry& e : realWaits) e.rank = newRanks[e.rank];
+    // The routines waiting a frame.
+    if (dueList.size() < n) dueList.resize(n);
+    const std::size_t pending = due.TakeInOrder(dueList.data(), n);
+    for (std::size_t i = 0; i < pending; ++i) due.Add(newRanks[dueList[i]]);
 }
 
-// Resuming a routine first touches its frame and its component, which with many routines
-// waiting are rarely in cache: the resume loop fetches them a few routines ahead. Inline on
-// purpose: out of line, the compiler sees a function without effects and drops the calls.
-[[gnu::always_inline]] inline void Scheduler::Fetch(std::size_t i) const {
-    const uint32_t rank = dueList[i];
-    // A routine that has ended meanwhile has no frame: fetching nothing is harmless.
-    const auto frame = reinterpret_cast<uintptr_t>(byRank[rank].leaf.address());
-    const auto touched = reinterpret_cast<uintptr_t>(extras[rank].touches);
+// Inline on purpose: out of line, the compiler sees a function without effects and drops the
+// calls, and with them the fetches.
+[[gnu::always_inline]] inline void Scheduler::Fetch(const Runnable& r) {
+    const auto frame = reinterpret_cast<uintptr_t>(r.leaf.address());
+    const auto touched = reinterpret_cast<uintptr_t>(r.touches);
     __builtin_prefetch(reinterpret_cast<const void*>(frame));
     __builtin_prefetch(reinterpret_cast<const void*>(frame + 63));
     __builtin_prefetch(reinterpret_cast<const void*>(touched));
@@ -164,10 +161,7 @@ void Scheduler::Renumber() {
 void Scheduler::RunDue() {
     if (byRank.size() > 2 * liveTasks + 1024) Renumber();
 
-    const uint32_t ranks = static_cast<uint32_t>(byRank.size());
-    due.Cover(ranks);
-    for (const WaitEntry& e : nextFrame) due.Add(e.rank);
-    nextFrame.clear();
+    const std::size_t ranks = byRank.size();
     waits.Reserve(liveTasks);
     waits.CollectDue(time.NowMicros(), due);
     if (!realWaits.empty()) {
@@ -182,19 +176,31 @@ void Scheduler::RunDue() {
         }
         realWaits.erase(keep, realWaits.end());
     }
-    // Every routine waits once at a time: room for all of them, none asked for later.
-    if (dueList.size() < ranks) dueList.resize(ranks);
-    const std::size_t n = due.TakeInOrder(dueList.data());
+    // Every routine waits once at a time: room for all of them, none asked for later, and
+    // after them entries of rank 0 (nothing) for the fetching ahead to read.
+    constexpr std::size_t kAhead = 8, kRecordAhead = 2 * kAhead;
+    if (dueList.size() < ranks + kRecordAhead) dueList.resize(ranks + kRecordAhead);
+    uint32_t* list = dueList.data();
+    const std::size_t n = due.TakeInOrder(list, ranks);
+    std::fill_n(list + n, kRecordAhead, 0u);
 
+    // Resuming a routine touches its record here, its frame and its component, which with many
+    // routines waiting are rarely in cache. So the loop fetches ahead in two steps: the record
+    // of the routine kRecordAhead places on, then, once that is in, the frame and the component
+    // of the routine kAhead places on.
+    const Runnable* records = byRank.data();
+    for (std::size_t j = 0; j < kRecordAhead; ++j) __builtin_prefetch(records + list[j]);
+    for (std::size_t j = 0; j < kAhead; ++j) Fetch(records[list[j]]);
     // Routines enqueued while this list runs are due from the next frame on, and routines
-    // started meanwhile get ranks after all of these.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t j = 0; j < n && j < kAhead; ++j) Fetch(j);
+    // started meanwhile get ranks after all of these (the table may move: index it afresh).
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) Fetch(i + kAhead);
-        const uint32_t rank = dueList[i];
-        const Runnable& r = byRank[rank];
-        if (r.root && !r.root.promise().running) Resume(rank);
+        records = byRank.data();
+        __builtin_prefetch(records + list[i + kRecordAhead]);
+        Fetch(records[list[i + kAhead]]);
+        const Runnable& r = records[list[i]];
+        if (!r.leaf) continue;  // ended meanwhile
+        Routine::promise_type& root = RootOf(r);
+        if (!root.running) Resume(list[i], root);
     }
 }
 

@@ -14,7 +14,8 @@ class RoutineHandle;
 // - Start runs a routine at once up to its first wait.
 // - Routines due in one frame resume in the order they were started: each started routine
 //   has a rank in start order, and the due ones are a set of ranks read back in order.
-// - Game-time waits are kept by WaitQueues; real-time waits and waits of a frame in short lists.
+// - Game-time waits are kept by WaitQueues, real-time waits in a short list; a wait of one
+//   frame goes straight to the set of routines due next.
 // - Stopping the routine that is running now is deferred to its next suspension:
 //   a running coroutine frame is never destroyed under its own feet.
 class Scheduler {
@@ -41,31 +42,29 @@ public:
 
     // Used by the awaitables, with the root of the routine that waits. Inline: every wait of
     // every routine comes through here.
-    void EnqueueWait(const Routine::promise_type& root, WaitAwaiter w) {
+    [[gnu::always_inline]] void EnqueueWait(const Routine::promise_type& root, WaitAwaiter w) {
         if (root.stopRequested) return;  // Resume() finishes it when control returns
         const int64_t micros = w.micros();
-        if (!w.realTime() && micros > 0) {
-            waits.Push(micros, {time.NowMicros() + micros, root.rank});
+        if (w.realTime()) {
+            EnqueueRealTime(root.rank, micros);
+        } else if (micros > 0) {
+            waits.Push(micros, time.NowMicros() + micros, root.rank);
         } else {
-            EnqueueOther(root.rank, micros, w.realTime());
+            due.Add(root.rank);  // the set read by the next RunDue
         }
     }
     // Makes `leaf` the running part of the routine and has Resume continue with it.
-    void HandOver(Routine::promise_type& root, coro::coroutine_handle<> leaf) {
+    void HandOver(Routine::promise_type& root, Routine::Handle leaf) {
         byRank[root.rank].leaf = leaf;
         root.handOver = true;
     }
 
 private:
-    // What a resume reads, by rank: the routine's frame and the part of it that runs.
+    // What a resume reads, by rank: the part of the routine that runs (its root, or the
+    // sub-step the root awaits; none once the routine has ended), and what it works on.
     struct Runnable {
-        Routine::Handle root;  // none once the routine has ended
-        coro::coroutine_handle<> leaf;
-    };
-    // The rest, by rank.
-    struct Extra {
+        Routine::Handle leaf;
         const void* touches = nullptr;
-        uint32_t slot = kNoTask;
     };
     // What a RoutineHandle refers to; slots are reused, their generation tells them apart.
     struct Slot {
@@ -74,29 +73,32 @@ private:
         bool live = false;
     };
 
-    void EnqueueOther(uint32_t rank, int64_t micros, bool realTime);
-    void Resume(uint32_t rank);
+    static Routine::promise_type& RootOf(const Runnable& r) { return r.leaf.promise().Root(); }
+    void EnqueueRealTime(uint32_t rank, int64_t micros);
+    static void Fetch(const Runnable& r);
+    void Resume(uint32_t rank, Routine::promise_type& root);
     void Finish(uint32_t rank);
     // Ranks of ended routines are handed back by numbering the live ones afresh, in order.
     void Renumber();
-    void Fetch(std::size_t i) const;
 
     const GameTime& time;
     std::vector<Runnable> byRank;  // rank 0 is never given: renumbering sends stale waits there
-    std::vector<Extra> extras;
+    std::vector<uint32_t> slotOf;  // by rank
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> newRanks;  // scratch of Renumber
     std::size_t liveTasks = 0;
 
     WaitQueues waits;
-    std::vector<WaitEntry> nextFrame, realWaits;
+    std::vector<WaitEntry> realWaits;
+    // Routines due at the next RunDue. Waits of a frame go straight here; the waits that have
+    // ended are added at the start of RunDue, which then takes them all out in order.
     DueRanks due;
     std::vector<uint32_t> dueList;  // this frame's due ranks in order, as the resume loop reads them
 };
 
 // The awaitables reach the scheduler inline (declared with Routine).
-inline void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
+[[gnu::always_inline]] inline void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     const Routine::promise_type& root = h.promise().Root();
     if (Scheduler* s = root.RunBy()) s->EnqueueWait(root, *this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -18,15 +19,16 @@ struct WaitEntry {
 class DueRanks {
 public:
     // Room for ranks below `ranks`.
-    void Cover(uint32_t ranks) {
-        used = (static_cast<std::size_t>(ranks) + 63) / 64;
-        if (words.size() < used) words.resize(used, 0);
+    void Cover(std::size_t ranks) {
+        const std::size_t need = (ranks + 63) / 64;
+        if (words.size() < need) words.resize(std::max(need, 2 * words.size()), 0);
     }
     void Add(uint32_t rank) { words[rank >> 6] |= uint64_t{1} << (rank & 63); }
-    // Writes the ranks added since the last call to `out` in increasing order, forgets
-    // them, and says how many there were.
-    std::size_t TakeInOrder(uint32_t* out) {
+    // Writes the ranks added since the last call (all below `ranks`) to `out` in increasing
+    // order, forgets them, and says how many there were.
+    std::size_t TakeInOrder(uint32_t* out, std::size_t ranks) {
         std::size_t n = 0;
+        const std::size_t used = (ranks + 63) / 64;
         for (std::size_t w = 0; w < used; ++w) {
             uint64_t bits = words[w];
             if (!bits) continue;
@@ -42,36 +44,45 @@ public:
 
 private:
     std::vector<uint64_t> words;
-    std::size_t used = 0;
 };
 
 // Where routines wait game time until their wake.
-// - Waits of one length fall due in the order they began, so the few lengths used again
-//   and again (every unit's 0.1 s tick) each get a FIFO ring, and finding the due ones
-//   costs nothing for the routines still waiting. A ring left unused for a while is handed
-//   to another length, so their number stays bounded however many lengths a session sees.
-// - Waits of other lengths (a random pause, a speed-scaled swing) go to a timing wheel of
-//   4 ms buckets spanning half a second, or beyond it to a heap ordered by wake time.
+// - Waits that end within half a second (a unit's 0.1 s tick, a random pause, a swing) go to
+//   a timing wheel of 4 ms buckets, each a list that is read whole once its span has passed.
+// - Longer ones of the few lengths used again and again each get a FIFO ring: waits of one
+//   length fall due in the order they began, so finding the due ones costs nothing for the
+//   routines still waiting. A ring left unused for a while is handed to another length, so
+//   their number stays bounded however many lengths a session sees. The other long waits go
+//   to a heap ordered by wake time.
 // Rings and wheel buckets are lists of chunks from one pool sized by the number of routines,
 // so however the waits spread over them, once a world has run a while waiting allocates nothing.
 class WaitQueues {
 public:
     static constexpr std::size_t kMaxRings = 16;
 
-    // A wait of `micros` (> 0) that ends at e.wake.
-    void Push(int64_t micros, const WaitEntry& e) {
-        // Waits of one length come in runs (every unit's tick): the last ring used goes first.
-        if (micros == hotLength) {
-            hot->lastPush = runs;
-            Append(hot->list, e);
+    // A wait of `micros` (> 0) by the routine of `rank`, which ends at `wake`. Inline: every
+    // wait of every routine comes through here.
+    [[gnu::always_inline]] void Push(int64_t micros, int64_t wake, uint32_t rank) {
+        const int64_t bucket = wake >> kBucketShift;
+        if (bucket - wheelCursor < static_cast<int64_t>(kBuckets)) {
+            Bucket& b = wheel[static_cast<std::size_t>(bucket) & (kBuckets - 1)];
+            const NearWait e{rank, static_cast<uint32_t>(wake & (kBucketSpan - 1))};
+            if (b.tail != kNoChunk) {
+                Chunk& t = chunks[b.tail];
+                if (t.count < kNearPerChunk) {
+                    t.near[t.count++] = e;
+                    return;
+                }
+            }
+            AppendToNewChunk(b, e);
             return;
         }
-        PushElsewhere(micros, e);
+        PushFar(micros, {wake, rank});
     }
     // Room for the waits of `routines` routines (each waits once at a time): every chunk
     // but the last of a list is full, and a ring's first may be partly read.
     void Reserve(std::size_t routines) {
-        const std::size_t need = routines / kChunkEntries + kBuckets + 2 * kMaxRings + 1;
+        const std::size_t need = routines / kFarPerChunk + kBuckets + 2 * kMaxRings + 1;
         if (chunks.capacity() < need) chunks.reserve(need + need / 2);
     }
     // Adds every wait due at `now` to `due` and forgets it. Called once per frame.
@@ -83,12 +94,25 @@ public:
     std::size_t RingCount() const { return ringCount; }
 
 private:
-    static constexpr uint32_t kChunkEntries = 15;
+    static constexpr int kBucketShift = 12;  // 4,096 us a bucket
+    static constexpr int64_t kBucketSpan = int64_t{1} << kBucketShift;
+    static constexpr std::size_t kBuckets = 128;  // half a second ahead
+    // A wait in the wheel: its routine, and its wake as the microseconds into its bucket.
+    struct NearWait {
+        uint32_t rank;
+        uint32_t offset;
+    };
+    static constexpr uint32_t kNearPerChunk = 31;
+    static constexpr uint32_t kFarPerChunk = 15;
     static constexpr uint32_t kNoChunk = 0xffffffffu;
+    // Four cache lines: the wheel's waits, or a ring's.
     struct alignas(64) Chunk {
         uint32_t count = 0;
         uint32_t next = kNoChunk;
-        std::array<WaitEntry, kChunkEntries> items;
+        union {
+            std::array<NearWait, kNearPerChunk> near;
+            std::array<WaitEntry, kFarPerChunk> far;
+        };
     };
     // Chunks in order, every one but the tail full.
     struct ChunkList {
@@ -113,50 +137,32 @@ private:
     // next hands its room to the others.
     using Bucket = ChunkList;
 
-    static constexpr int64_t kNoLength = INT64_MIN;  // no wait is this long
     static constexpr uint32_t kUsesForRing = 8;
     static constexpr uint64_t kIdleRunsBeforeRetire = 600;  // ten seconds at 60 frames a second
-    static constexpr int kBucketShift = 12;                 // 4,096 us a bucket
-    static constexpr std::size_t kBuckets = 128;            // half a second ahead
 
-    void PushElsewhere(int64_t micros, const WaitEntry& e);
+    void PushFar(int64_t micros, const WaitEntry& e);
     Ring* RingFor(int64_t micros);
-    void UseRing(std::size_t i) {
-        hot = &rings[i];
-        hotLength = hot->length;
-    }
     static std::size_t Place(int64_t micros) {
         return static_cast<std::size_t>((static_cast<uint64_t>(micros) * 0x9E3779B97F4A7C15ull) >> 58);
     }
     void CollectRings(int64_t now, DueRanks& due);
     void CollectRing(Ring& r, int64_t now, DueRanks& due);
-    void Append(ChunkList& l, const WaitEntry& e) {
-        if (l.tail != kNoChunk) {
-            Chunk& t = chunks[l.tail];
-            if (t.count < kChunkEntries) {
-                t.items[t.count++] = e;
-                return;
-            }
-        }
-        AppendToNewChunk(l, e);
-    }
-    void AppendToNewChunk(ChunkList& l, const WaitEntry& e);
+    void AppendFar(ChunkList& l, const WaitEntry& e);
+    void AppendToNewChunk(ChunkList& l, const NearWait& e);
     void CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due);
     uint32_t TakeChunk();
     void FreeChunks(uint32_t first, uint32_t last);  // a list from `first` through `last`
 
-    int64_t hotLength = kNoLength;
-    Ring* hot = nullptr;
     uint64_t runs = 0;  // CollectDue calls so far
-
-    std::array<Ring, kMaxRings> rings;
-    std::size_t ringCount = 0;
-    std::array<Candidate, 64> candidates;
 
     std::array<Bucket, kBuckets> wheel;
     int64_t wheelCursor = 0;  // the bucket number the last CollectDue reached
     std::vector<Chunk> chunks;
     uint32_t freeChunks = kNoChunk;
+
+    std::array<Ring, kMaxRings> rings;
+    std::size_t ringCount = 0;
+    std::array<Candidate, 64> candidates;
 
     std::vector<WaitEntry> farWaits;  // a heap, the earliest wake on top
 };

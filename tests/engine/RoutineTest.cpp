@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -302,10 +303,11 @@ TEST_F(RoutineTest, StartOrderHoldsWhileRoutinesComeAndGo) {
     EXPECT_GT(waiters.size(), 16000u);
 }
 
-// A long session sees ever new wait lengths; the lengths with rings stay few, and a ring
-// that is no longer used goes to a length that is.
+// A long session sees ever new lengths of long waits (beyond the wheel); the lengths with
+// rings stay few, and a ring that is no longer used goes to a length that is.
 TEST_F(RoutineTest, RingsStayFewHoweverManyLengthsASessionSees) {
     int ticks = 0;
+    std::size_t mostRings = 0;
     auto tick = [&](double s, int times) -> Routine {
         for (int i = 0; i < times; ++i) {
             co_await Wait(s);
@@ -314,10 +316,12 @@ TEST_F(RoutineTest, RingsStayFewHoweverManyLengthsASessionSees) {
     };
     for (int round = 0; round < 40; ++round) {
         // A round of 30 units, each repeating its own speed-scaled swing for a while.
-        for (int u = 0; u < 30; ++u) host.StartRoutine(tick(0.6 / (1.0 + 0.013 * (round * 30 + u)), 20));
+        for (int u = 0; u < 30; ++u) host.StartRoutine(tick(0.55 + 0.3 / (1.0 + 0.013 * (round * 30 + u)), 20));
         world.RunFrames(60 * 15);
         EXPECT_LE(world.scheduler.RingCount(), Scheduler::kMaxRings);
+        mostRings = std::max(mostRings, world.scheduler.RingCount());
     }
+    EXPECT_EQ(mostRings, Scheduler::kMaxRings) << "more lengths in use than rings: all of them taken";
     EXPECT_EQ(ticks, 40 * 30 * 20);
     world.RunFrames(60 * 20);
     EXPECT_EQ(world.scheduler.RingCount(), 0u) << "rings left unused are handed back";

@@ -113,10 +113,13 @@ void BuildCard(World& world, SceneObject& grid, HeroesWindow& part, const HeroCa
         name.outline = 1.5f;
         name.shrinkToFit = true;
     }
-    Picture& level = Ui::Image(world, card, "Level", {{1.f, 1.f}, {-17, -17}, {30, 30}}, Color::Black(0.55f),
-                               ShapeSprite::circle);
-    info.heroLvl = &Readable(
-        Ui::OutlinedNumber(world, level.gameObject(), "Lvl", {{0.5f, 0.5f}, {0, 0}, {30, 22}}, "0", kSmallText));
+    // The level's dark disc is dressing; undressed, the number sits on the card itself.
+    SceneObject& level = dressed ? Ui::Image(world, card, "Level", {{1.f, 1.f}, {-17, -17}, {30, 30}},
+                                             Color::Black(0.55f), ShapeSprite::circle)
+                                       .gameObject()
+                                 : card;
+    info.heroLvl =
+        &Readable(Ui::OutlinedNumber(world, level, "Lvl", {{0.5f, 0.5f}, {0, 0}, {30, 22}}, "0", kSmallText));
     info.heroBorder = nullptr;
     list.cards->push_back(&card);
 }

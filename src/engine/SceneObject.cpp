@@ -68,7 +68,7 @@ namespace {
 constexpr std::size_t kFirstRoom = 4;
 }  // namespace
 
-SceneObject::SceneObject(World& world, std::string name) : name(std::move(name)), owner(&world) {
+SceneObject::SceneObject(World& world, std::string&& name) : name(std::move(name)), owner(&world) {
     transform.owner = this;
 }
 

@@ -76,7 +76,7 @@ private:
 
 class SceneObject {
 public:
-    SceneObject(World& world, std::string name);
+    SceneObject(World& world, std::string&& name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;

@@ -23,7 +23,7 @@ World::~World() {
     roots.clear();
 }
 
-SceneObject& World::NewObject(std::string name, bool asTemplate) {
+SceneObject& World::NewObject(std::string&& name, bool asTemplate) {
     uint32_t index;
     if (!freeSlots.empty()) {
         index = freeSlots.back();
@@ -58,7 +58,7 @@ SceneObject& World::Create(std::string name, SceneObject* parent) {
 SceneObject& World::CreateTemplate(std::string name) { return NewObject(std::move(name), true); }
 
 SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, CloneMap& map, bool asTemplate) {
-    SceneObject& copy = NewObject(original.name, asTemplate);
+    SceneObject& copy = NewObject(std::string(original.name), asTemplate);
     map[&original] = &copy;
     copy.tag = original.tag;
     copy.active = original.active;

@@ -93,7 +93,7 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-    SceneObject& NewObject(std::string name, bool asTemplate);
+    SceneObject& NewObject(std::string&& name, bool asTemplate);  // the name is moved in once
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, CloneMap& map, bool asTemplate);
     void RegisterComponent(Component* c);
     void AwakeTree(SceneObject& o);

@@ -85,8 +85,10 @@ SceneObject& Row(World& world, SceneObject& parent, std::string name, Place plac
 SceneObject& KitButton(World& world, SceneObject& parent, std::string name, Place place, std::string caption,
                        std::function<void()> onClick, ButtonKind kind, float maxWidth) {
     const Color face = kind == ButtonKind::primary ? Look::primary : kind == ButtonKind::video ? Look::video : Look::secondary;
-    const float wanted = TextWidth(caption, Look::captionSize, true) + 2 * kCaptionPadding;
-    if (maxWidth > 0) place.size.x = std::clamp(wanted, place.size.x, std::max(place.size.x, maxWidth));
+    if (maxWidth > 0) {
+        const float wanted = TextWidth(caption, Look::captionSize, true) + 2 * kCaptionPadding;
+        place.size.x = std::clamp(wanted, place.size.x, std::max(place.size.x, maxWidth));
+    }
     SceneObject& o = Node(world, parent, std::move(name), place);
     auto& shadow = o.AddComponent<Picture>();
     shadow.color = Shade(face, 0.55f);

@@ -182,25 +182,31 @@ void Scheduler::RunDue() {
     if (dueList.size() < ranks + kRecordAhead) dueList.resize(ranks + kRecordAhead);
     uint32_t* list = dueList.data();
     const std::size_t n = due.TakeInOrder(list, ranks);
-    std::fill_n(list + n, kRecordAhead, 0u);
 
+    // Routines enqueued while this list runs are due from the next frame on, and routines
+    // started meanwhile get ranks after all of these (the table may move: index it afresh).
+    auto resume = [this](uint32_t rank) {
+        const Runnable& r = byRank[rank];
+        if (!r.leaf) return;  // ended meanwhile
+        Routine::promise_type& root = RootOf(r);
+        if (!root.running) Resume(rank, root);
+    };
+    // A few routines a frame (a battle's units) are in cache anyway.
+    if (n < 4 * kRecordAhead) {
+        for (std::size_t i = 0; i < n; ++i) resume(list[i]);
+        return;
+    }
     // Resuming a routine touches its record here, its frame and its component, which with many
     // routines waiting are rarely in cache. So the loop fetches ahead in two steps: the record
     // of the routine kRecordAhead places on, then, once that is in, the frame and the component
     // of the routine kAhead places on.
-    const Runnable* records = byRank.data();
-    for (std::size_t j = 0; j < kRecordAhead; ++j) __builtin_prefetch(records + list[j]);
-    for (std::size_t j = 0; j < kAhead; ++j) Fetch(records[list[j]]);
-    // Routines enqueued while this list runs are due from the next frame on, and routines
-    // started meanwhile get ranks after all of these (the table may move: index it afresh).
+    std::fill_n(list + n, kRecordAhead, 0u);
+    for (std::size_t j = 0; j < kRecordAhead; ++j) __builtin_prefetch(byRank.data() + list[j]);
+    for (std::size_t j = 0; j < kAhead; ++j) Fetch(byRank[list[j]]);
     for (std::size_t i = 0; i < n; ++i) {
-        records = byRank.data();
-        __builtin_prefetch(records + list[i + kRecordAhead]);
-        Fetch(records[list[i + kAhead]]);
-        const Runnable& r = records[list[i]];
-        if (!r.leaf) continue;  // ended meanwhile
-        Routine::promise_type& root = RootOf(r);
-        if (!root.running) Resume(list[i], root);
+        __builtin_prefetch(byRank.data() + list[i + kRecordAhead]);
+        Fetch(byRank[list[i + kAhead]]);
+        resume(list[i]);
     }
 }
 

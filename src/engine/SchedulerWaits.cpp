@@ -73,7 +73,8 @@ void WaitQueues::PushFar(int64_t micros, const WaitEntry& e) {
 void WaitQueues::CollectRings(int64_t now, DueRanks& due) {
     for (std::size_t i = 0; i < ringCount;) {
         Ring& r = rings[i];
-        CollectRing(r, now, due);
+        // Most frames the first wait of a ring is not due yet.
+        if (!r.Empty() && chunks[r.list.head].far[r.read].wake <= now) CollectRing(r, now, due);
         if (r.Empty() && runs - r.lastPush > kIdleRunsBeforeRetire) {
             // The walk order of the rings does not matter: the due set is read in rank order.
             Candidate& gone = candidates[Place(r.length)];
@@ -125,11 +126,10 @@ void WaitQueues::AppendToNewChunk(ChunkList& l, const NearWait& e) {
     t.near[t.count++] = e;
 }
 
-// A bucket whose whole span has passed is due at once. Of the bucket holding `now`, the due
+// Of a bucket that is not empty: a bucket whose whole span has passed is due at once. Of the bucket holding `now`, the due
 // waits go to the set; the others are packed towards the bucket's front, never written ahead
 // of what has been read, and the chunks left over go back to the pool.
 void WaitQueues::CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due) {
-    if (b.head == kNoChunk) return;
     if (((bucket + 1) << kBucketShift) - 1 <= now) {
         for (uint32_t read = b.head; read != kNoChunk; read = chunks[read].next) {
             const Chunk& from = chunks[read];
@@ -181,7 +181,8 @@ void WaitQueues::CollectDue(int64_t now, DueRanks& due) {
     const int64_t nowBucket = now >> kBucketShift;
     const int64_t last = std::min(nowBucket, wheelCursor + static_cast<int64_t>(kBuckets) - 1);
     for (int64_t b = wheelCursor; b <= last; ++b) {
-        CollectBucket(wheel[static_cast<std::size_t>(b) & (kBuckets - 1)], b, now, due);
+        Bucket& bucket = wheel[static_cast<std::size_t>(b) & (kBuckets - 1)];
+        if (bucket.head != kNoChunk) CollectBucket(bucket, b, now, due);
     }
     if (nowBucket > wheelCursor) wheelCursor = nowBucket;
 

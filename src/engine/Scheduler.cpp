@@ -191,7 +191,7 @@ void Scheduler::RunDue() {
         Routine::promise_type& root = RootOf(r);
         if (!root.running) Resume(rank, root);
     };
-    // A few routines a frame (a battle's units) are in cache anyway.
+    // A few routines a frame (a handful of units) are in cache anyway.
     if (n < 4 * kRecordAhead) {
         for (std::size_t i = 0; i < n; ++i) resume(list[i]);
         return;

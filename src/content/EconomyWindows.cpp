@@ -252,8 +252,9 @@ void ShopChestWindow(World& world, SceneObject& layer, MainMenu& menu, Chests& c
     for (int k = 0; k < 4; ++k) {
         SceneObject& kind = Ui::Node(world, Ui::PanelOf(info), "Chest" + std::to_string(k), {{0.5f, 0.5f}, {0, 20}, {500, 180}});
         Ui::Portrait(kind, {{0.5f, 0.5f}, {0, 30}, {440, 200}});
-        Ui::Text(world, kind, "Source", {{0.5f, 1.f}, {0, -24}, {440, 40}}, kSources[k], 26, Ui::Look::gold).shrinkToFit =
-            true;
+        if (Ui::Dressed(world))
+            Ui::Text(world, kind, "Source", {{0.5f, 1.f}, {0, -24}, {440, 40}}, kSources[k], 26, Ui::Look::gold)
+                .shrinkToFit = true;
         SceneObject& cards = Ui::Row(world, kind, "Cards", {{0.5f, 0.f}, {0, 60}, {440, 110}}, 16);
         static constexpr const char* kRarities[3] = {"Common", "Rare", "Epic"};
         const Color tints[3] = {kCommon, kRare, kEpic};
@@ -262,8 +263,9 @@ void ShopChestWindow(World& world, SceneObject& layer, MainMenu& menu, Chests& c
             SceneObject& cell = Ui::Node(world, cards, kRarities[r], {{0.5f, 0.5f}, {0, 0}, {130, 100}});
             numbers[static_cast<std::size_t>(r)] =
                 &Ui::OutlinedNumber(world, cell, "Count", {{0.5f, 1.f}, {0, -28}, {120, 50}}, "0", 40, tints[r]);
-            Ui::Text(world, cell, "Rarity", {{0.5f, 0.f}, {0, 20}, {130, 30}}, kRarities[r], 20, tints[r]).shrinkToFit =
-                true;
+            if (Ui::Dressed(world))
+                Ui::Text(world, cell, "Rarity", {{0.5f, 0.f}, {0, 20}, {130, 30}}, kRarities[r], 20, tints[r])
+                    .shrinkToFit = true;
         }
         kind.SetActive(false);
         c.chests.push_back(&kind);
@@ -321,7 +323,8 @@ void MissionWindow(World& world, SceneObject& layer, Missions& m, Timers& t) {
         Ui::Portrait(text.gameObject(), {{0.f, 0.5f}, {160, -28}, {300, 26}});
         SceneObject& reached = Ui::Node(world, entry, "Reached", {{1.f, 0.5f}, {-90, 0}, {160, 54}});
         Ui::Portrait(reached, {{1.f, 0.5f}, {-85, 0}, {150, 62}});
-        Ui::Text(world, reached, "Mark", {{0.5f, 0.5f}, {0, 0}, {160, 30}}, "Done", 22, {0.5f, 1, 0.5f, 1});
+        if (Ui::Dressed(world))
+            Ui::Text(world, reached, "Mark", {{0.5f, 0.5f}, {0, 0}, {160, 30}}, "Done", 22, {0.5f, 1, 0.5f, 1});
         reached.SetActive(false);
         SceneObject& take = Ui::PrimaryButton(world, entry, "Take", {{1.f, 0.5f}, {-90, 0}, {150, 62}}, "Take",
                                               [p = &m, k] { p->TakePartMission(k); });

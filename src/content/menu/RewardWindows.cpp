@@ -30,10 +30,11 @@ void DayTile(World& world, SceneObject& row, DailyReward& part, int day, Ui::Rew
         &Ui::Image(world, tile, "Taken", {{0.5f, 0.5f}, {0, 0}, {124, 190}}, {0.1f, 0.09f, 0.13f, 1}).gameObject());
     part.daily_focus.push_back(
         &Ui::Image(world, tile, "Today", {{0.5f, 0.5f}, {0, 0}, {132, 198}}, Ui::Look::panelEdge).gameObject());
-    Ui::Image(world, tile, "Face", {{0.5f, 0.5f}, {0, 0}, {116, 182}}, Ui::Look::panelInner);
-    Label& title = Ui::Text(world, tile, "Day", {{0.5f, 1.f}, {0, -22}, {116, 30}}, "Day " + std::to_string(day + 1), 20,
-                            Ui::Look::textDim);
-    (void)title;
+    if (Ui::Dressed(world)) {
+        Ui::Image(world, tile, "Face", {{0.5f, 0.5f}, {0, 0}, {116, 182}}, Ui::Look::panelInner);
+        Ui::Text(world, tile, "Day", {{0.5f, 1.f}, {0, -22}, {116, 30}}, "Day " + std::to_string(day + 1), 20,
+                 Ui::Look::textDim);
+    }
     Picture& gift = Ui::RewardIcon(world, tile, "Gift", {{0.5f, 0.5f}, {0, 6}, {72, 72}}, reward);
     part.dailyGift.push_back(&gift.gameObject());
     Label& number = Ui::OutlinedNumber(world, tile, "Amount", {{0.5f, 0.f}, {0, 30}, {116, 36}}, amount, 24);
@@ -78,8 +79,11 @@ void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
     // The wheel: eight sectors, the prize markers on it at whole-degree angles 45° apart,
     // turning together; the pointer sits above it on a whole degree (straight up).
     SceneObject& wheel = Ui::Node(world, stage, "Wheel", {{0.5f, 0.5f}, {0, 0}, {360, 360}});
-    Ui::Image(world, wheel, "Rim", {{0.5f, 0.5f}, {0, 0}, {372, 372}}, Ui::Look::panelEdge, ShapeSprite::circle);
-    Ui::Image(world, wheel, "Face", {{0.5f, 0.5f}, {0, 0}, {356, 356}}, Ui::Look::panel, ShapeSprite::circle);
+    const bool dressed = Ui::Dressed(world);
+    if (dressed) {
+        Ui::Image(world, wheel, "Rim", {{0.5f, 0.5f}, {0, 0}, {372, 372}}, Ui::Look::panelEdge, ShapeSprite::circle);
+        Ui::Image(world, wheel, "Face", {{0.5f, 0.5f}, {0, 0}, {356, 356}}, Ui::Look::panel, ShapeSprite::circle);
+    }
     part.rouletPartRotate.push_back(&wheel);
     struct Sector {
         Ui::Reward reward;
@@ -102,20 +106,21 @@ void Wheel(World& world, SceneObject& layer, MainMenu& menu, Roulette& part) {
         marker.transform.localEulerAngles.z = 45.f * static_cast<float>(i);
         part.rouletPrise.push_back(&marker);
         const bool nothing = i == 1 || i == 5;
-        if (nothing) {
+        if (dressed && nothing)
             Ui::Image(world, marker, "Empty", {{0.5f, 0.5f}, {0, 8}, {40, 40}}, {0.3f, 0.28f, 0.36f, 1},
                       ShapeSprite::circle);
-        } else {
+        else if (dressed)
             Ui::RewardIcon(world, marker, "Icon", {{0.5f, 0.5f}, {0, 12}, {52, 52}}, sectors[i].reward);
-        }
         Label& amount =
             Ui::OutlinedNumber(world, marker, "Amount", {{0.5f, 0.5f}, {0, -28}, {90, 30}}, sectors[i].text, 22);
         if (sectors[i].label) *sectors[i].label = &amount;
     }
-    Ui::Image(world, wheel, "Hub", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, Ui::Look::panelEdge, ShapeSprite::circle);
+    if (dressed)
+        Ui::Image(world, wheel, "Hub", {{0.5f, 0.5f}, {0, 0}, {60, 60}}, Ui::Look::panelEdge, ShapeSprite::circle);
     SceneObject& arrow = Ui::Node(world, stage, "Arrow", {{0.5f, 0.5f}, {0, 0}, {36, 36}});
     arrow.transform.localPosition = {0, 120, 0};
-    Ui::Image(world, arrow, "Pointer", {{0.5f, 0.5f}, {0, 80}, {36, 36}}, Ui::Look::gold, ShapeSprite::circle);
+    if (dressed)
+        Ui::Image(world, arrow, "Pointer", {{0.5f, 0.5f}, {0, 80}, {36, 36}}, Ui::Look::gold, ShapeSprite::circle);
     part.rouletArrow = &arrow.transform;
 
     SceneObject& side = Ui::Node(world, panel, "Controls", {{0.5f, 0.5f}, {230, -30}, {260, 300}});

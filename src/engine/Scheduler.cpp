@@ -102,7 +102,7 @@ void Scheduler::StopAll() {
 
 void Scheduler::Finish(uint32_t rank) {
     Runnable& r = byRank[rank];
-    const Routine::Handle root = Routine::Handle::from_promise(RootOf(r));
+    Routine::Handle root = Routine::Handle::from_promise(RootOf(r));
     r = {};
     const uint32_t slot = slotOf[rank];
     slotOf[rank] = kNoTask;

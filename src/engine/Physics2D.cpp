@@ -116,8 +116,14 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
 namespace {
 
 // The place of serial `s` in a list of colliders sorted by serial.
-std::vector<Collider2D*>::iterator Place(std::vector<Collider2D*>& list, uint64_t s) {
+template <class List>
+auto Place(List& list, uint64_t s) {
     return std::lower_bound(list.begin(), list.end(), s, [](const Collider2D* c, uint64_t v) { return c->Serial() < v; });
+}
+
+// Takes `c` out of a list sorted by serial, if it is there.
+void EraseListed(std::vector<Collider2D*>& list, Collider2D* c) {
+    if (auto it = Place(list, c->Serial()); it != list.end() && *it == c) list.erase(it);
 }
 
 }  // namespace
@@ -136,17 +142,14 @@ void Physics2D::NoteTrigger(Collider2D* c) {
 }
 
 Collider2D* Physics2D::BySerial(uint64_t s) const {
-    auto it = std::lower_bound(colliders.begin(), colliders.end(), s,
-                               [](const Collider2D* c, uint64_t v) { return c->serial < v; });
+    auto it = Place(colliders, s);
     return it != colliders.end() && (*it)->serial == s ? *it : nullptr;
 }
 
 void Physics2D::Remove(Collider2D* c, bool notify) {
     const uint64_t s = c->serial;
-    auto it = std::lower_bound(colliders.begin(), colliders.end(), s,
-                               [](const Collider2D* x, uint64_t v) { return x->serial < v; });
-    if (it != colliders.end() && *it == c) colliders.erase(it);
-    if (auto t = Place(triggers, s); t != triggers.end() && *t == c) triggers.erase(t);
+    EraseListed(colliders, c);
+    EraseListed(triggers, c);
     std::vector<uint64_t> partners;
     std::erase_if(touching, [&](const Pair& p) {
         if (p.a != s && p.b != s) return false;

@@ -21,7 +21,9 @@ Shot TakeShot(const std::string& name, const std::vector<Saved>& profile, const 
     Shot s;
     const std::string db = WriteProfile(name, profile);
     const std::string png = ::testing::TempDir() + "tenfold-" + name + ".png";
-    if (const int code = Shoot(db, png, args); code != 0) {
+    const int code = Shoot(db, png, args);
+    RemoveProfile(db);
+    if (code != 0) {
         s.error = "the program exited with " + std::to_string(code);
         return s;
     }

@@ -64,7 +64,7 @@ std::vector<Saved> VeteranProfile(const std::vector<std::string>& heroes, int le
 std::string WriteProfile(const std::string& name, const std::vector<Saved>& values) {
     // One file per test process: runs side by side (another checkout's tests) never share a profile.
     const std::string path = ::testing::TempDir() + "tenfold-" + name + "-" + std::to_string(getpid()) + ".db";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+    RemoveProfile(path);
     Log log;
     log.SetQuiet(true);
     SqliteOpenResult opened = SqlitePreferenceStore::Open(path, log);
@@ -77,6 +77,10 @@ std::string WriteProfile(const std::string& name, const std::vector<Saved>& valu
     }
     opened.store->Save();
     return path;
+}
+
+void RemoveProfile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::remove((path + suffix).c_str());
 }
 
 int Shoot(const std::string& profile, const std::string& out, const std::string& args) {

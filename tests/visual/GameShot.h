@@ -41,6 +41,8 @@ std::vector<Saved> VeteranProfile(const std::vector<std::string>& heroes, int le
 
 // Writes the profile to a fresh SQLite file and returns its path.
 std::string WriteProfile(const std::string& name, const std::vector<Saved>& values);
+// Removes a profile written by WriteProfile, with the files the store keeps beside it.
+void RemoveProfile(const std::string& path);
 
 // Runs `tenfold --profile P --screenshot OUT <args>` offscreen; the exit code.
 int Shoot(const std::string& profile, const std::string& out, const std::string& args);

@@ -53,7 +53,7 @@ struct StickyChoice {
 
 }  // namespace
 
-void HeroLogic::ChooseTargets() {
+HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
     // The chooser's own position is read once; when both targets come from the same list
     // (as for most units) one pass measures each candidate once for both.
     const Vec3 here = Position();
@@ -98,32 +98,35 @@ void HeroLogic::ChooseTargets() {
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }
     }
-    if (ability.taken) targetAbility = ability.taken;
+    // A reference is only made anew for a target that changes: most ticks keep both.
+    HeldTargets now = before;
+    if (ability.taken && ability.taken != before.ability) targetAbility = now.ability = ability.taken;
     if (attack.taken) {
-        targetAttack = attack.taken;
+        if (attack.taken != before.attack) targetAttack = now.attack = attack.taken;
         if (attackAtEnemies) isHalfDamage = typeHero != heroType::melee && attack.best <= distanceToHalfDamage;
     }
     distanceTarget = attack.best;
+    return now;
 }
 
 Routine HeroLogic::SetupTarget() {
     while (true) {
         if (allEnemies.empty() || !isLife || nowIsProvocation || nowIsHypnosis || nowIsStun) co_return;
-        HeroLogic* before[2] = {targetAbility.Get(), targetAttack.Get()};
-
-        ChooseTargets();
-        FaceTarget();
-        if (BattleObserver* o = Observer(); o && (before[0] != targetAbility.Get() || before[1] != targetAttack.Get()))
-            o->OnTarget(*this);
+        const HeldTargets before{targetAbility.Get(), targetAttack.Get()};
+        const HeldTargets now = ChooseTargets(before);
+        FaceToward(now.attack);
+        if (!(now == before))
+            if (BattleObserver* o = Observer()) o->OnTarget(*this);
         co_await Wait(0.1);
     }
 }
 
-void HeroLogic::FaceTarget() {
-    HeroLogic* t = targetAttack.Get();
+void HeroLogic::FaceTarget() { FaceToward(targetAttack.Get()); }
+
+void HeroLogic::FaceToward(const HeroLogic* t) {
     if (!t || !body) return;  // nothing to face yet
     const float y = body->localEulerAngles.y;
-    if (gameObject().transform.position().x > t->gameObject().transform.position().x) {
+    if (Position().x > t->Position().x) {
         if (y != 180.f && y != -180.f) {
             body->localEulerAngles = {0, 180, 0};
             FlipSpritesZ();

@@ -116,13 +116,21 @@ protected:
     Routine StartIdleAnimation();
 
     void StartSetupTarget();
-    // One look at the candidates for the ability's and the attack's target (SetupTarget's tick).
-    void ChooseTargets();
+    // The ability's and the attack's target as the unit holds them (null: none, or gone).
+    struct HeldTargets {
+        HeroLogic* ability;
+        HeroLogic* attack;
+        bool operator==(const HeldTargets&) const = default;
+    };
+    // One look at the candidates for the ability's and the attack's target (SetupTarget's
+    // tick), given the targets held before it; returns the targets held after it.
+    HeldTargets ChooseTargets(HeldTargets before);
     RoutineHandle targetChoice;
     Routine Moving();
     void MoveToTarget(const HeroLogic& target);  // one step toward it
     Routine StartIdle();
-    void FaceTarget();
+    void FaceTarget();  // turns toward the attack's target
+    void FaceToward(const HeroLogic* t);
     void FlipSpritesZ();
 
     Routine Die();

@@ -132,6 +132,24 @@ TEST_F(TextRender, AnOutlineIsDrawnAroundTheLettersAndUnderThem) {
     EXPECT_GT(dark, 60);
 }
 
+// A font that cannot be read or is not a font is reported, and its text draws nothing.
+TEST_F(TextRender, AFontThatCannotBeReadIsReported) {
+    for (const std::string& bad : {kFonts + "NoSuchFont.ttf", std::string(TENFOLD_SOURCE_DIR) + "/CMakeLists.txt"}) {
+        SCOPED_TRACE(bad);
+        std::string lines;
+        Log quiet;
+        quiet.SetSink([&](LogLevel, std::string_view line) { lines += line; });
+        SdlText text(renderer, quiet);
+        EXPECT_FALSE(text.Open(kFonts + "DejaVuSans.ttf", bad));
+        EXPECT_NE(lines.find(bad), std::string::npos) << lines;
+        DisplayList list;
+        list.BeginText({160, 40}, {300, 60}, 20, Color::White()).bold = true;
+        list.AddRun("Fight!", Color::White());
+        text.Draw(list, list.items.back());
+        EXPECT_EQ(text.CachedCount(), 0u);
+    }
+}
+
 // Offscreen, words are blended straight into the pixels instead of through SDL's copy:
 // the same bytes for plain white, translucent and tinted words, outlines and the screen's edge.
 TEST_F(TextRender, WordsBlendedIntoTheRasterMatchSdlsCopy) {

@@ -28,38 +28,19 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surf, int px) {
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* r, Log& l) : renderer(r), log(l) {}
+SdlText::SdlText(SDL_Renderer* r, Log& l) : renderer(r), log(l), fonts(l) {}
 
 SdlText::~SdlText() {
     for (auto& [k, w] : cache)
         if (w.texture) SDL_DestroyTexture(w.texture);
-    for (auto& set : fonts)
-        for (auto& [size, font] : set) TTF_CloseFont(font);
 }
 
-bool SdlText::Open(const std::string& regular, const std::string& bold) {
-    fontPath[0] = regular;
-    fontPath[1] = bold;
-    for (int b = 0; b < 2; ++b)
-        if (!Font(24, b == 1)) return false;
-    return true;
-}
+bool SdlText::Open(const std::string& regular, const std::string& bold) { return fonts.Open(regular, bold); }
 
 int SdlText::RenderSize(float px) {
     if (px <= kExactPixels) return std::max(1, static_cast<int>(std::lround(px)));
     const float step = std::round(std::log(px / kExactPixels) / std::log(1.06f));
     return std::min(400, static_cast<int>(std::lround(kExactPixels * std::pow(1.06f, step))));
-}
-
-TTF_Font* SdlText::Font(int px, bool bold, int outline) {
-    auto& set = fonts[bold ? 1 : 0];
-    const int id = px * 256 + outline;
-    if (auto it = set.find(id); it != set.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath[bold ? 1 : 0].c_str(), px);
-    if (!f) log.Error("Text: cannot open font " + fontPath[bold ? 1 : 0] + ": " + TTF_GetError());
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
-    set[id] = f;
-    return f;
 }
 
 SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int outline) {
@@ -73,7 +54,7 @@ SdlText::Word* SdlText::Get(std::string_view s, int px, bool bold, int outline) 
     }
     Word w;
     w.lastUsed = frame;
-    if (TTF_Font* font = Font(px, bold, outline)) {
+    if (TTF_Font* font = fonts.At(px, bold, outline)) {
         text.assign(s);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             w.w = surf->w;
@@ -155,15 +136,10 @@ void SdlText::Draw(const DisplayList& list, const DrawItem& it) {
     const int px = RenderSize(it.fontSize);
     const bool exact = px < kExactPixels;
     const float scale = exact ? 1.f : it.fontSize / px;
-    TTF_Font* font = Font(px, it.bold);
+    TTF_Font* font = fonts.At(px, it.bold);
     if (!font) return;
     const int outline = it.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(it.outlineWidth / scale))) : 0;
-    auto [spaceAt, newFont] = spaceWidths.try_emplace(font, 0);
-    if (newFont) {  // measuring shapes the text, so it is done once a font
-        int spaceH = 0;
-        TTF_SizeUTF8(font, " ", &spaceAt->second, &spaceH);
-    }
-    const float space = spaceAt->second * scale;
+    const float space = fonts.SpaceWidth(px, it.bold) * scale;
     const float lineHeight = TTF_FontLineSkip(font) * scale;
 
     // Words: pieces of one colour between spaces (a word may span runs of two colours).

@@ -1,15 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/desktop/SdlFonts.h"
 #include "engine/DisplayList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace tf {
 
@@ -64,7 +63,6 @@ private:
         int line = 0;
     };
     SDL_Texture* TextureOf(const Word& word);
-    TTF_Font* Font(int pixels, bool bold, int outline = 0);
     Word* Get(std::string_view text, int pixels, bool bold, int outline = 0);
     void Copy(Word& word, Vec2 center, float w, float h, Color color, float rotation, bool exact);
     float drawnX0 = 0, drawnY0 = 0, drawnX1 = -1, drawnY1 = -1;  // empty while x1 < x0
@@ -72,9 +70,7 @@ private:
     SDL_Renderer* renderer;
     Log& log;
     SoftRaster* soft = nullptr;
-    std::string fontPath[2];
-    std::map<int, TTF_Font*> fonts[2];  // by pixel size * 256 + outline
-    std::unordered_map<const TTF_Font*, int> spaceWidths;
+    SdlFonts fonts;
     std::unordered_map<std::string, Word> cache;
     std::string key;
     std::string text;

@@ -38,7 +38,7 @@ struct Camera : ComponentOf<Camera> {
     // Whether p maps into the screen, edges included: the same answer as comparing
     // WorldToScreenPoint(p, s) with 0 and the screen's size (false for a NaN coordinate), from
     // bounds in world units worked out once while the view and the screen stay as they are.
-    bool OnScreen(Vec3 p, const Screen& s) const {
+    bool OnScreen(const Vec3& p, const Screen& s) const {
         const SceneObject& o = gameObject();
         if (o.parent() || !view.exact || !view.key.Fits(o.transform.localPosition, *this, s)) return OnScreenAnew(p, s);
         return p.x >= view.left && p.x <= view.right && p.y >= view.bottom && p.y <= view.top;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "units/BattleContext.h"
 #include "units/BattleObserver.h"
@@ -7,28 +8,118 @@
 
 namespace tf {
 
+namespace {
+
+// The routine being run, for a look at whether it has been asked to stop (it then ends at its
+// next wait). Awaiting it does not suspend.
+struct ThisRoutine {
+    Routine::promise_type* promise = nullptr;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h) noexcept {
+        promise = &h.promise();
+        return false;
+    }
+    Routine::promise_type& await_resume() const noexcept { return *promise; }
+};
+
+constexpr int64_t kNever = INT64_MAX;
+
+// The look of a pause at rest: mostly plain, now and then a blink. Out of line: it is rare,
+// and keeps the name's string out of the walk's frame.
+[[gnu::noinline]] void BeginPause(HeroLogic& u) {
+    u.isIdle = true;
+    const int r = u.world().random.Range(0, 100);
+    if (u.anim) u.anim->Play(r < 90 ? AnimState::idle : AnimState::idleBlinking);
+}
+
+}  // namespace
+
+// Inline: the walk's step is most of what the routine below does each frame.
+[[gnu::always_inline]] inline bool HeroLogic::WalkStep() {
+    HeroLogic* t = targetAttack.Get();
+    if (nowIsStun || !t) return false;
+    if (DistanceTo(*t) > attackDistance) {
+        MoveToTarget(*t);
+        return false;
+    }
+    if (!isCanAttackCast || isDamage) return false;
+    if (anim) anim->speed = 1;
+    if (isIdle) return false;
+    BeginPause(*this);
+    return true;
+}
+
+// The action timer and the walk. They are one routine because the walk always ran right after
+// the timer: the timer started it at once as its first step, so no routine ever came between
+// the two. Each frame the tick comes first (when its tenth of a second is up), then the step,
+// then the end of a pause at rest that is over.
 Routine HeroLogic::StartBattle() {
+    Routine::promise_type& self = co_await ThisRoutine{};
     if (canvasLife) canvasLife->SetActive(true);
     if (canvasTime) canvasTime->SetActive(true);
-    if (!nowIsStun) StartRoutine(Moving());
+    const GameTime& clock = world().time;
+    const int64_t tickMicros = GameTime::ToMicros(0.1);
+    // A pause lasts 0.6 s at the animator's speed, which the step has just set to 1.
+    const int64_t idleMicros = GameTime::ToMicros(0.6);
 
-    while (isLife) {
-        co_await Wait(0.1);
-        if (!isLife) break;
-        if (!nowIsStun) {
-            curAbilityDelay += 0.1f;
-            curAttackDelay += 0.1f;
+    int64_t now = clock.NowMicros();
+    int64_t idleEnds = kNever;          // when the pause at rest ends (isIdle)
+    bool walks = !nowIsStun && isLife;  // a unit stunned as the battle starts never walks
+    if (walks && WalkStep()) idleEnds = now + idleMicros;
+    int64_t tickAt = isLife ? now + tickMicros : kNever;
+
+    while (walks) {
+        co_await NextFrame();
+        now = clock.NowMicros();
+        if (tickAt <= now) {
+            const bool acted = isLife && ActionTick();
+            tickAt = isLife ? now + tickMicros : kNever;
+            // An action may stop this unit's routines, the walk with them: the wait ends this one.
+            if (acted && self.Root().stopRequested) continue;
         }
-        if (battle && battle->RoundIsRunning() && !nowIsStun) {
-            if (curAbilityDelay >= abilityDelay && isCanAttackCast) {
-                StartRoutine(UseAbility());
-            } else if (isCanAttackCast && curAttackDelay >= attackDelay && !isDamage) {
-                StartRoutine(typeHero == heroType::melee ? UseAttack() : UseDistanceAttack());
-            }
+        if (!isLife) walks = false;
+        else if (WalkStep()) idleEnds = now + idleMicros;
+        if (idleEnds <= now) {
+            isIdle = false;
+            idleEnds = kNever;
         }
-        if (timeAttack) timeAttack->fillAmount = curAttackDelay / attackDelay;
-        if (timeCast) timeCast->fillAmount = curAbilityDelay / abilityDelay;
     }
+    // Without the walk: the timer's ticks, and the end of a pause begun before.
+    while (true) {
+        const int64_t next = std::min(tickAt, idleEnds);
+        if (next == kNever) co_return;
+        co_await WaitAwaiter::Make(next - now, false);
+        now = clock.NowMicros();
+        if (tickAt <= now) {
+            const bool acted = isLife && ActionTick();
+            tickAt = isLife ? now + tickMicros : kNever;
+            if (acted && self.Root().stopRequested) continue;
+        }
+        if (idleEnds <= now) {
+            isIdle = false;
+            idleEnds = kNever;
+        }
+    }
+}
+
+bool HeroLogic::ActionTick() {
+    if (!nowIsStun) {
+        curAbilityDelay += 0.1f;
+        curAttackDelay += 0.1f;
+    }
+    bool acted = false;
+    if (battle && battle->RoundIsRunning() && !nowIsStun) {
+        if (curAbilityDelay >= abilityDelay && isCanAttackCast) {
+            StartRoutine(UseAbility());
+            acted = true;
+        } else if (isCanAttackCast && curAttackDelay >= attackDelay && !isDamage) {
+            StartRoutine(typeHero == heroType::melee ? UseAttack() : UseDistanceAttack());
+            acted = true;
+        }
+    }
+    if (timeAttack) timeAttack->fillAmount = curAttackDelay / attackDelay;
+    if (timeCast) timeCast->fillAmount = curAbilityDelay / abilityDelay;
+    return acted;
 }
 
 namespace {
@@ -146,24 +237,6 @@ void HeroLogic::BeginTargetChoice() {
     targetChoice = StartRoutine(SetupTarget());
 }
 
-Routine HeroLogic::Moving() {
-    while (isLife) {
-        HeroLogic* t = targetAttack.Get();
-        if (!nowIsStun && t) {
-            if (DistanceTo(*t) > attackDistance) {
-                MoveToTarget(*t);
-            } else if (isCanAttackCast && !isDamage) {
-                if (anim) anim->speed = 1;
-                if (!isIdle) {
-                    isIdle = true;
-                    StartRoutine(StartIdle());
-                }
-            }
-        }
-        co_await NextFrame();
-    }
-}
-
 void HeroLogic::MoveToTarget(const HeroLogic& target) {
     if (anim) anim->speed = nowIsCold ? 0.35f : 1.f;
     if (isDamage) return;
@@ -173,22 +246,19 @@ void HeroLogic::MoveToTarget(const HeroLogic& target) {
     gameObject().transform.SetPosition(MoveTowards(Position(), target.Position(), step));
 }
 
-Routine HeroLogic::StartIdle() {
-    if (isCanAttackCast && !isDamage) {
-        const int r = world().random.Range(0, 100);
-        if (anim) anim->Play(r < 90 ? AnimState::idle : AnimState::idleBlinking);
-    }
-    const float s = anim ? anim->speed : 1.f;
-    co_await Wait(s > 0 ? 0.6 / s : 0.6);
-    isIdle = false;
-}
-
 void HeroLogic::LateUpdate() {
     if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
-    const Screen& screen = gameObject().world().screen;
-    const Vec3 at = Position();
+    const SceneObject& o = gameObject();
+    const Screen& screen = o.world().screen;
     // Most units stand on the screen: nothing to move. (A NaN anywhere goes the long way,
     // which writes the position back as it always has.)
+    if (!o.parent()) {
+        const Vec3& at = o.transform.localPosition;  // read in place: every unit is a root
+        if (at.z == at.z && cam->OnScreen(at, screen)) return;
+        BringOnScreen(at, screen);
+        return;
+    }
+    const Vec3 at = o.transform.position();
     if (at.z == at.z && cam->OnScreen(at, screen)) return;
     BringOnScreen(at, screen);
 }

@@ -54,7 +54,7 @@ public:
     void SetupLevels(Color tempColorLife, Color tempColorBackLife);
 
     // ---- fight
-    Routine StartBattle();  // the action timer
+    Routine StartBattle();  // the action timer and the walk
     void GetDamage(float damage, HeroLogic* fromWhoDamage);
     void Death();
     void GetHealth(float damage);
@@ -126,9 +126,12 @@ protected:
     // tick), given the targets held before it; returns the targets held after it.
     HeldTargets ChooseTargets(HeldTargets before);
     RoutineHandle targetChoice;
-    Routine Moving();
+    // A tenth of a second of the action timer; true when it started an action.
+    bool ActionTick();
+    // A frame of the walk: a step toward the attack target or, within reach, a rest. True
+    // when a pause at rest begins (isIdle; StartBattle ends it).
+    bool WalkStep();
     void MoveToTarget(const HeroLogic& target);  // one step toward it
-    Routine StartIdle();
     void FaceTarget();  // turns toward the attack's target
     void FaceToward(const HeroLogic* t);
     void FlipSpritesZ();

@@ -163,6 +163,25 @@ TEST_F(UnitActionTimer, TimersFillEveryTenthAndStandStillWhileStunned) {
     EXPECT_NEAR(u.timeCast->fillAmount, 0.3f, 1e-4);
 }
 
+TEST_F(UnitActionTimer, AUnitStunnedAsTheBattleStartsNeverWalksButItsTimerRuns) {
+    HeroLogic& stunned = Place("Stunned", true, {0, 0, 0}, {{"speed", 2.f}, {"attackDistance", 1.f}});
+    HeroLogic& walker = Place("Walker", true, {0, 0, 0}, {{"speed", 2.f}, {"attackDistance", 1.f}});
+    HeroLogic& e = Place("Target", false, {10, 0, 0});
+    Link();
+    stunned.targetAttack = &e;
+    walker.targetAttack = &e;
+    stunned.nowIsStun = true;
+    stunned.StartRoutine(stunned.StartBattle());
+    walker.StartRoutine(walker.StartBattle());
+    world.RunFor(0.5);
+    stunned.nowIsStun = false;
+    world.RunFor(1.0);
+    EXPECT_EQ(stunned.transform().position().x, 0.f);
+    EXPECT_NEAR(stunned.curAttackDelay, 1.0f, 1e-4);
+    EXPECT_NEAR(walker.transform().position().x, 3.f, 0.05f);
+    EXPECT_NEAR(walker.curAttackDelay, 1.5f, 1e-4);
+}
+
 TEST_F(UnitActionTimer, FullAbilityTimerBlocksOrdinaryAttacksUntilItFires) {
     HeroLogic& u = Place("Unit", true, {0, 0, 0},
                          {{"typeHero", std::string("melee")}, {"attackDelay", 1.f}, {"abilityDelay", 0.5f},

@@ -3,6 +3,7 @@
 
 #include "units/BattleContext.h"
 #include "units/BattleObserver.h"
+#include "engine/GroundSquares.h"
 #include "engine/World.h"
 #include "units/HeroLogic.h"
 
@@ -142,6 +143,13 @@ struct StickyChoice {
     }
 };
 
+// Whether `u`, a unit at the root as every unit is, stands surely beyond the reach whose
+// squares end at `beyond` (GroundLimit); the few others are measured in full by the caller.
+bool Beyond(const GroundFrom& from, const HeroLogic& u, double beyond) {
+    const SceneObject& o = u.gameObject();
+    return !o.parent() && from.SquaresTo(o.transform.localPosition) > beyond;
+}
+
 }  // namespace
 
 HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
@@ -152,11 +160,13 @@ HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
     const bool attackAtEnemies = targetForAttack == TargetCast::enemy;
     const std::vector<HeroLogic*>& abilityList = abilityAtEnemies ? allEnemies : allHeroes;
     const std::vector<HeroLogic*>& attackList = attackAtEnemies ? allEnemies : allHeroes;
+    const GroundFrom from(here);
     StickyChoice ability, attack;
     if (abilityAtEnemies && attackAtEnemies) {
         // Both skip the chooser and the dead of the same list under the same rule: one choice is both.
         for (HeroLogic* u : allEnemies) {
-            if (u == this || !IsAlive(u)) continue;
+            // The chooser itself is never beyond: asking whether it is can wait.
+            if (!IsAlive(u) || Beyond(from, *u, attack.reach.beyond) || u == this) continue;
             const GroundGap gap(here, u->Position());
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }
@@ -166,10 +176,9 @@ HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
         // candidates are beyond both reaches: one comparison with the wider one settles them.
         double beyondBoth = std::max(ability.reach.beyond, attack.reach.beyond);
         for (HeroLogic* u : attackList) {
-            if (!IsAlive(u)) continue;
+            if (!IsAlive(u) || Beyond(from, *u, beyondBoth)) continue;
             const bool self = u == this;
             const GroundGap gap(here, u->Position());
-            if (gap.squares > beyondBoth) continue;
             const bool forAbility = ability.MayTake(gap), forAttack = !self && attack.MayTake(gap);
             if (!forAbility && !forAttack) continue;
             const float d = gap.Length();
@@ -179,12 +188,12 @@ HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
         }
     } else {
         for (HeroLogic* u : abilityList) {
-            if ((abilityAtEnemies && u == this) || !IsAlive(u)) continue;
+            if (!IsAlive(u) || Beyond(from, *u, ability.reach.beyond) || (abilityAtEnemies && u == this)) continue;
             const GroundGap gap(here, u->Position());
             if (ability.MayTake(gap)) ability.Offer(u, gap.Length());
         }
         for (HeroLogic* u : attackList) {
-            if (u == this || !IsAlive(u)) continue;
+            if (!IsAlive(u) || Beyond(from, *u, attack.reach.beyond) || u == this) continue;
             const GroundGap gap(here, u->Position());
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/GroundSquares.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
@@ -80,6 +81,31 @@ TEST(MathTest, GroundLimitTurnsAwayOnlyGapsLongerThanTheLimit) {
     EXPECT_FALSE(GroundLimit(0.f).SurelyBeyond(GroundGap({0, 0, 0}, {0, 0, 0})));
     EXPECT_FALSE(GroundLimit(0.f).SurelyBeyond(GroundGap({1e-45f, 0, 0}, {0, 0, 0})));  // the next float: the root decides
     EXPECT_TRUE(GroundLimit(0.f).SurelyBeyond(GroundGap({3e-45f, 0, 0}, {0, 0, 0})));
+}
+
+// Target choice measures its candidates in pairs where the processor has them; the squares must
+// be the very double of the one-at-a-time sum, bit for bit, whatever the points.
+TEST(MathTest, GroundSquaresInPairsAreTheSumOneAtATime) {
+    auto sameBits = [](double a, double b) {
+        uint64_t x, y;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        return x == y || (a != a && b != b);
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float odd[] = {0.f, -0.f, 1e-45f, -1e-45f, 1.17549435e-38f, 3.4028235e38f, -3.4028235e38f, inf, -inf, nan};
+    for (float a : odd)
+        for (float b : odd) {
+            const Vec3 p{a, b, 7}, q{b, -a, -7};
+            ASSERT_TRUE(sameBits(GroundFrom(p).SquaresTo(q), GroundGap(p, q).squares)) << a << ' ' << b;
+        }
+    Random random(23);
+    for (int i = 0; i < 300000; ++i) {
+        const float scale = std::ldexp(1.f, random.Range(-140, 120));
+        const Vec3 p{random.Range(-1.f, 1.f) * scale, random.Range(-1.f, 1.f) * scale, 0};
+        const Vec3 q{random.Range(-1.f, 1.f) * scale, random.Range(-1.f, 1.f) * scale, random.Range(-1.f, 1.f)};
+        ASSERT_TRUE(sameBits(GroundFrom(p).SquaresTo(q), GroundGap(p, q).squares)) << p.x << ' ' << p.y << ' ' << q.x;
+    }
 }
 
 }  // namespace

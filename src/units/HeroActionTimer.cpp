@@ -165,8 +165,9 @@ HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
     if (abilityAtEnemies && attackAtEnemies) {
         // Both skip the chooser and the dead of the same list under the same rule: one choice is both.
         for (HeroLogic* u : allEnemies) {
-            // The chooser itself is never beyond: asking whether it is can wait.
-            if (!IsAlive(u) || Beyond(from, *u, attack.reach.beyond) || u == this) continue;
+            // Most are beyond the reach; the dead are few and the chooser is never beyond, so
+            // those questions wait for the others.
+            if (!u || Beyond(from, *u, attack.reach.beyond) || !u->isLife || u == this) continue;
             const GroundGap gap(here, u->Position());
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }
@@ -176,7 +177,7 @@ HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
         // candidates are beyond both reaches: one comparison with the wider one settles them.
         double beyondBoth = std::max(ability.reach.beyond, attack.reach.beyond);
         for (HeroLogic* u : attackList) {
-            if (!IsAlive(u) || Beyond(from, *u, beyondBoth)) continue;
+            if (!u || Beyond(from, *u, beyondBoth) || !u->isLife) continue;
             const bool self = u == this;
             const GroundGap gap(here, u->Position());
             const bool forAbility = ability.MayTake(gap), forAttack = !self && attack.MayTake(gap);
@@ -188,12 +189,12 @@ HeroLogic::HeldTargets HeroLogic::ChooseTargets(HeldTargets before) {
         }
     } else {
         for (HeroLogic* u : abilityList) {
-            if (!IsAlive(u) || Beyond(from, *u, ability.reach.beyond) || (abilityAtEnemies && u == this)) continue;
+            if (!u || Beyond(from, *u, ability.reach.beyond) || !u->isLife || (abilityAtEnemies && u == this)) continue;
             const GroundGap gap(here, u->Position());
             if (ability.MayTake(gap)) ability.Offer(u, gap.Length());
         }
         for (HeroLogic* u : attackList) {
-            if (!IsAlive(u) || Beyond(from, *u, attack.reach.beyond) || u == this) continue;
+            if (!u || Beyond(from, *u, attack.reach.beyond) || !u->isLife || u == this) continue;
             const GroundGap gap(here, u->Position());
             if (attack.MayTake(gap)) attack.Offer(u, gap.Length());
         }

@@ -84,22 +84,27 @@ void ProjectileLogic::ReportLaunch() {
 }
 
 Routine ProjectileLogic::Fly(ObjectRef tempTarget) {
+    SceneObject& shot = gameObject();
+    World& w = shot.world();
     for (bool first = true;; first = false) {
-        if (!first) ReportLaunch();
-        step = speed * static_cast<float>(world().time.deltaTime());
+        if (!first && !launchReported) ReportLaunch();
+        step = speed * static_cast<float>(w.time.deltaTime());
         SceneObject* t = tempTarget.Get();
         if (!t) {
-            ObjectPool::Unspawn(gameObject());
+            ObjectPool::Unspawn(shot);
             co_return;
         }
         const Vec3 aim = t->transform.position() + Vec3{0, 2, 0};
-        const Vec3 from = transform().position();
+        const Vec3 from = shot.transform.position();
         // The right-hand axis points at the aim point; its depth does not turn the shot. Only the
         // look: no rule reads a shot's turn, and the pool sets it anew for every use.
-        if (world().drawn && (aim.x != from.x || aim.y != from.y))
-            transform().localEulerAngles = {0, 0, std::atan2(aim.y - from.y, aim.x - from.x) * kDegrees};
-        transform().SetPosition(MoveTowards(from, aim, step));
-        if (Distance2D(transform().position(), aim) < 2.f) {
+        if (w.drawn && (aim.x != from.x || aim.y != from.y))
+            shot.transform.localEulerAngles = {0, 0, std::atan2(aim.y - from.y, aim.x - from.x) * kDegrees};
+        shot.transform.SetPosition(MoveTowards(from, aim, step));
+        // Within 2 of the aim lands. Squares above 4 have a root above 2, which rounds to 2 or
+        // more: most frames of a flight are settled without the root.
+        const GroundGap gap(shot.transform.position(), aim);
+        if (!(gap.squares > 4.0) && gap.Length() < 2.f) {
             // The landing ends the flight.
             StartRoutine(DestroyAfterTime());
             co_return;

@@ -18,16 +18,19 @@ struct Ticker : ComponentOf<Ticker> {
     }
     // Waits of random length, as a unit's presentation waits `random.Range(0, 0.2)`: every
     // routine walks the shared table of lengths from a place of its own (wrapping without a
-    // division, which would cost more than a resume).
-    Routine RandomLoop(const std::vector<double>& lengths, std::size_t at) {
+    // division, which would cost more than a resume). The table is reached through the
+    // component, as a unit's routine reaches its unit's data: the frame keeps only its place,
+    // 16 bits for 4,096 lengths, and what a resume reads of it lies in its first 64 bytes.
+    Routine RandomLoop(uint16_t at) {
         while (true) {
-            co_await Wait(lengths[at]);
-            if (++at == lengths.size()) at = 0;
+            co_await Wait((*lengths)[at]);
+            if (++at == lengths->size()) at = 0;
             ++ticks;
         }
     }
     Routine Once() { co_await NextFrame(); }
     int64_t ticks = 0;
+    const std::vector<double>* lengths = nullptr;
 };
 
 int64_t TotalTicks(const std::vector<Ticker*>& hosts) {
@@ -85,7 +88,8 @@ void BM_ResumeRandomWaits(benchmark::State& state) {
     std::vector<double> lengths(4096);
     for (double& l : lengths) l = world.random.Range(0.f, 0.2f);
     const std::vector<Ticker*> hosts = StartTickers(world, static_cast<int>(state.range(0)), [&](Ticker& t, int i) {
-        return t.RandomLoop(lengths, static_cast<std::size_t>(i) * 37 % lengths.size());
+        t.lengths = &lengths;
+        return t.RandomLoop(static_cast<uint16_t>(static_cast<std::size_t>(i) * 37 % lengths.size()));
     });
     world.RunFrames(static_cast<int>(state.range(1)));  // warm-up: a session that has run a while
     MeasureResumes(state, world, hosts);

@@ -42,6 +42,8 @@ public:
         uintptr_t link = 0;
         uint32_t rank = kNoTask;   // root: the routine's place in start order (Scheduler)
         bool running = false;      // root: being resumed right now
+        // Root: stopped, or at its end. Either way the resume that is running ends it, so that
+        // one test after a resume serves both.
         bool stopRequested = false;
         bool handOver = false;     // root: control passed to or from a sub-step
 
@@ -102,7 +104,9 @@ private:
 
 // Awaitables. Each must be awaited from inside a started Routine.
 // One word, as it lives in every waiting routine's frame: the length, and whether it is real time.
-struct WaitAwaiter {
+// Packed (aligned to 2), so that the compiler can put it in the few bytes after the frame's
+// resume point, where a small routine then keeps all it needs in its first cache line.
+struct [[gnu::packed, gnu::aligned(2)]] WaitAwaiter {
     int64_t code;  // micros * 2 + 1 for real time
     static WaitAwaiter Make(int64_t micros, bool realTime) { return {micros * 2 + (realTime ? 1 : 0)}; }
     int64_t micros() const { return code >> 1; }

@@ -11,7 +11,7 @@ public:
     RoutineHandle() = default;
     RoutineHandle(Scheduler* s, uint32_t slot, uint32_t gen) : scheduler(s), slot(slot), gen(gen) {}
 
-    bool IsRunning() const;
+    bool IsRunning() const { return scheduler && scheduler->IsRunning(slot, gen); }
     // Stops the routine; stopping the one that is running right now takes effect at its next wait.
     void Stop();
     explicit operator bool() const { return IsRunning(); }

@@ -12,7 +12,10 @@ namespace tf {
 // hands control to it. Scheduler::Resume runs whatever was handed over, in a loop.
 void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (!p.IsSubStep()) return;
+    if (!p.IsSubStep()) {
+        p.stopRequested = true;  // the resume that brought it here ends it
+        return;
+    }
     promise_type& root = p.Root();
     if (Scheduler* s = root.RunBy()) s->HandOver(root, p.Caller());
 }
@@ -25,7 +28,6 @@ void Routine::await_suspend(Handle parent) noexcept {
 }
 
 
-bool RoutineHandle::IsRunning() const { return scheduler && scheduler->IsRunning(slot, gen); }
 void RoutineHandle::Stop() {
     if (scheduler) scheduler->Stop(slot, gen);
 }
@@ -40,12 +42,13 @@ Scheduler::~Scheduler() { StopAll(); }
 [[gnu::always_inline]] inline void Scheduler::Resume(uint32_t rank, Routine::promise_type& root) {
     // The frames stay where they are; the rank table may grow while the routine runs.
     root.running = true;
-    do {
+    byRank[rank].leaf.resume();
+    while (root.handOver) {  // a sub-step began or ended: run what has control now
         root.handOver = false;
         byRank[rank].leaf.resume();
-    } while (root.handOver);
+    }
     root.running = false;
-    if (root.stopRequested || Routine::Handle::from_promise(root).done()) Finish(rank);
+    if (root.stopRequested) Finish(rank);  // stopped meanwhile, or at its end
 }
 
 RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
@@ -73,14 +76,9 @@ RoutineHandle Scheduler::Start(Routine routine, const void* touches) {
     p.stopRequested = false;
     ++liveTasks;
     const uint32_t gen = s.gen;
+    now = time.NowMicros();
     Resume(rank, p);
     return RoutineHandle(this, slot, gen);
-}
-
-bool Scheduler::IsRunning(uint32_t slot, uint32_t gen) const {
-    if (slot >= slots.size()) return false;
-    const Slot& s = slots[slot];
-    return s.live && s.gen == gen && !RootOf(byRank[s.rank]).stopRequested;
 }
 
 void Scheduler::Stop(uint32_t slot, uint32_t gen) {
@@ -163,7 +161,8 @@ void Scheduler::RunDue() {
 
     const std::size_t ranks = byRank.size();
     waits.Reserve(liveTasks);
-    waits.CollectDue(time.NowMicros(), due);
+    now = time.NowMicros();
+    waits.CollectDue(now, due);
     if (!realWaits.empty()) {
         const int64_t realNow = time.RealNowMicros();
         auto keep = realWaits.begin();

@@ -30,7 +30,12 @@ public:
     // `touches` is what the routine works on (its component): fetched ahead of each resume.
     RoutineHandle Start(Routine routine, const void* touches = nullptr);
     void Stop(uint32_t slot, uint32_t gen);
-    bool IsRunning(uint32_t slot, uint32_t gen) const;
+    // Inline: components ask it of every routine they start, and units of their timers.
+    bool IsRunning(uint32_t slot, uint32_t gen) const {
+        if (slot >= slots.size()) return false;
+        const Slot& s = slots[slot];
+        return s.live && s.gen == gen && !RootOf(byRank[s.rank]).stopRequested;
+    }
     void StopAll();
 
     // Resumes every routine due at the current time. Called once per frame.
@@ -48,7 +53,7 @@ public:
         if (w.realTime()) {
             EnqueueRealTime(root.rank, micros);
         } else if (micros > 0) {
-            waits.Push(micros, time.NowMicros() + micros, root.rank);
+            waits.Push(micros, now + micros, root.rank);
         } else {
             due.Add(root.rank);  // the set read by the next RunDue
         }
@@ -82,6 +87,9 @@ private:
     void Renumber();
 
     const GameTime& time;
+    // The game time as the routines see it: read from `time` where they are resumed (RunDue,
+    // Start), so that a wait adds to it without going through the clock.
+    int64_t now = 0;
     std::vector<Runnable> byRank;  // rank 0 is never given: renumbering sends stale waits there
     std::vector<uint32_t> slotOf;  // by rank
     std::vector<Slot> slots;
@@ -98,9 +106,10 @@ private:
 };
 
 // The awaitables reach the scheduler inline (declared with Routine).
+// A routine runs only when its scheduler resumes it, so its root always has one.
 [[gnu::always_inline]] inline void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     const Routine::promise_type& root = h.promise().Root();
-    if (Scheduler* s = root.RunBy()) s->EnqueueWait(root, *this);
+    root.RunBy()->EnqueueWait(root, *this);
 }
 
 }  // namespace tf

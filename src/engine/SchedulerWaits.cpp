@@ -60,7 +60,8 @@ void WaitQueues::AppendFar(ChunkList& l, const WaitEntry& e) {
     t.far[t.count++] = e;
 }
 
-void WaitQueues::PushFar(int64_t micros, const WaitEntry& e) {
+void WaitQueues::PushFar(int64_t micros, int64_t wake, uint32_t rank) {
+    const WaitEntry e{wake, rank};
     if (Ring* r = RingFor(micros)) {
         r->lastPush = runs;
         AppendFar(r->list, e);
@@ -117,13 +118,13 @@ void WaitQueues::CollectRing(Ring& r, int64_t now, DueRanks& due) {
 
 // ---- The wheel --------------------------------------------------------------
 
-void WaitQueues::AppendToNewChunk(ChunkList& l, const NearWait& e) {
+void WaitQueues::AppendToNewChunk(ChunkList& l, uint32_t rank, uint32_t offset) {
     const uint32_t c = TakeChunk();  // may move the chunks: index them afterwards
     if (l.tail == kNoChunk) l.head = c;
     else chunks[l.tail].next = c;
     l.tail = c;
     Chunk& t = chunks[c];
-    t.near[t.count++] = e;
+    t.near[t.count++] = {rank, offset};
 }
 
 // Of a bucket that is not empty: a bucket whose whole span has passed is due at once. Of the bucket holding `now`, the due

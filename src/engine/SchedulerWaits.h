@@ -66,18 +66,18 @@ public:
         const int64_t bucket = wake >> kBucketShift;
         if (bucket - wheelCursor < static_cast<int64_t>(kBuckets)) {
             Bucket& b = wheel[static_cast<std::size_t>(bucket) & (kBuckets - 1)];
-            const NearWait e{rank, static_cast<uint32_t>(wake & (kBucketSpan - 1))};
+            const auto offset = static_cast<uint32_t>(wake & (kBucketSpan - 1));
             if (b.tail != kNoChunk) {
                 Chunk& t = chunks[b.tail];
                 if (t.count < kNearPerChunk) {
-                    t.near[t.count++] = e;
+                    t.near[t.count++] = {rank, offset};
                     return;
                 }
             }
-            AppendToNewChunk(b, e);
+            AppendToNewChunk(b, rank, offset);  // by value: nothing goes through memory on the way
             return;
         }
-        PushFar(micros, {wake, rank});
+        PushFar(micros, wake, rank);
     }
     // Room for the waits of `routines` routines (each waits once at a time): every chunk
     // but the last of a list is full, and a ring's first may be partly read.
@@ -140,7 +140,7 @@ private:
     static constexpr uint32_t kUsesForRing = 8;
     static constexpr uint64_t kIdleRunsBeforeRetire = 600;  // ten seconds at 60 frames a second
 
-    void PushFar(int64_t micros, const WaitEntry& e);
+    void PushFar(int64_t micros, int64_t wake, uint32_t rank);
     Ring* RingFor(int64_t micros);
     static std::size_t Place(int64_t micros) {
         return static_cast<std::size_t>((static_cast<uint64_t>(micros) * 0x9E3779B97F4A7C15ull) >> 58);
@@ -148,7 +148,7 @@ private:
     void CollectRings(int64_t now, DueRanks& due);
     void CollectRing(Ring& r, int64_t now, DueRanks& due);
     void AppendFar(ChunkList& l, const WaitEntry& e);
-    void AppendToNewChunk(ChunkList& l, const NearWait& e);
+    void AppendToNewChunk(ChunkList& l, uint32_t rank, uint32_t offset);
     void CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due);
     uint32_t TakeChunk();
     void FreeChunks(uint32_t first, uint32_t last);  // a list from `first` through `last`

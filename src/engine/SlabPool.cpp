@@ -1,5 +1,7 @@
 #include "engine/SlabPool.h"
 
+#include <cstdint>
+
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>
 #endif
@@ -8,20 +10,6 @@ namespace tf {
 
 namespace {
 constexpr std::size_t kLargeSlab = std::size_t{2} << 20;
-
-// Under AddressSanitizer every block comes from the heap, so that a block used after its
-// release is reported instead of silently reused.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kFromHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kFromHeap = true;
-#else
-constexpr bool kFromHeap = false;
-#endif
-#else
-constexpr bool kFromHeap = false;
-#endif
 }  // namespace
 
 SlabPool::~SlabPool() {
@@ -53,7 +41,21 @@ void SlabPool::Release(void* block, std::size_t size) noexcept {
     heads[c] = b;
 }
 
+// A block of a whole number of cache lines starts on a line (a routine's frame of 64 bytes is
+// then one line to a resume, not two); the room skipped goes to the free list of its size.
+// Other blocks are carved tight.
 char* SlabPool::Carve(std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    const std::size_t into = reinterpret_cast<uintptr_t>(cursor) & (kLine - 1);
+    if (into != 0 && bytes % kLine == 0) {
+        const std::size_t gap = kLine - into;
+        if (static_cast<std::size_t>(end - cursor) >= gap) {
+            auto* b = reinterpret_cast<FreeBlock*>(cursor);
+            b->next = heads[ClassOf(gap)];
+            heads[ClassOf(gap)] = b;
+            cursor += gap;
+        }
+    }
     if (static_cast<std::size_t>(end - cursor) < bytes) NewSlab();
     char* b = cursor;
     cursor += bytes;

@@ -13,6 +13,20 @@ namespace tf {
 // uses one has its own.
 class SlabPool {
 public:
+    // Under AddressSanitizer every block comes from the heap, so that a block used after its
+    // release is reported instead of silently reused.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kFromHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool kFromHeap = true;
+#else
+    static constexpr bool kFromHeap = false;
+#endif
+#else
+    static constexpr bool kFromHeap = false;
+#endif
+
     SlabPool() = default;
     SlabPool(const SlabPool&) = delete;
     SlabPool& operator=(const SlabPool&) = delete;

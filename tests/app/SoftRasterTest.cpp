@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,25 @@ TEST(SoftRasterTest, PolygonsCoverTheSamePixelsAsTheirFansAndBlendOnce) {
             FanOf(fan.raster, shape.points, colour);
             EXPECT_EQ(whole.px, fan.px) << shape.name << " alpha " << int(colour[3]);
         }
+    }
+    // Turned and squashed polygons of every height from one row to the whole picture, so that
+    // rows worked out four at a time meet every count of rows left over, and every size of edge.
+    std::mt19937 random(7);
+    auto any = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (int i = 0; i < 300; ++i) {
+        const int sides = 3 + i % 9;
+        const float height = 0.6f + (i % 50) * 1.1f, turn = any(0, 6.3f);
+        const Vec2 centre{any(-5, kW + 5), any(-5, kH + 5)};
+        std::vector<Vec2> pts;
+        for (int k = 0; k < sides; ++k) {
+            const float a = turn + 6.2831853f * k / sides;
+            pts.push_back({centre.x + height * 0.9f * std::cos(a), centre.y + height * 0.5f * std::sin(a)});
+        }
+        Canvas whole, fan;
+        const auto v = Vertices(pts);
+        whole.raster.Polygon(v.data(), static_cast<int>(v.size()), glass);
+        FanOf(fan.raster, pts, glass);
+        EXPECT_EQ(whole.px, fan.px) << "polygon " << i;
     }
 }
 

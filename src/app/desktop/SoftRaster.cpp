@@ -33,6 +33,51 @@ int FirstCentre(float x) {
     return i + (static_cast<float>(i) < t ? 1 : 0);
 }
 
+#if defined(__SSE2__)
+// FirstCentre of four at once, to the same ints.
+__m128i FirstCentres(__m128 x) {
+    const __m128 t = _mm_sub_ps(x, _mm_set1_ps(0.5f));
+    const __m128i i = _mm_cvttps_epi32(t);
+    return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), t)));
+}
+#endif
+
+// The x of one side of a polygon whose y only grows from its top corner to its bottom one,
+// going round by `step`, at the centre of every row from y0 to y1 (not included), into
+// `out[0]` on; it may write three more. x on an edge is taken from its upper end, as Triangle
+// does, so that shapes sharing an edge meet exactly.
+template <class Point, class Step>
+void SideXs(const Point* p, int top, int bottom, Step step, int y0, int y1, float* out) {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    float ex = At(p[top]).x, ey = At(p[top]).y, slope = 0, until = ey;  // the edge's upper end, slope and end
+    int to = top;                                                          // the corner it runs to
+    for (int y = y0; y < y1;) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        while (until <= yc) {
+            const Vec2 a = At(p[to]);
+            to = step(to);
+            const Vec2 b = At(p[to]);
+            ex = a.x;
+            ey = a.y;
+            slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+            until = to == bottom ? kNever : b.y;
+        }
+        // The rows whose centres are above the edge's end: until > yc >= 0.5 and below y1 is a
+        // small float, so its FirstCentre is exact.
+        const int end = until >= static_cast<float>(y1) ? y1 : std::max(y + 1, std::min(y1, FirstCentre(until)));
+#if defined(__SSE2__)
+        const __m128 x4 = _mm_set1_ps(ex), y4 = _mm_set1_ps(ey), slope4 = _mm_set1_ps(slope), half = _mm_set1_ps(0.5f);
+        for (; y < end; y += 4) {
+            const __m128 yc4 = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(y), _mm_set_epi32(3, 2, 1, 0))), half);
+            _mm_storeu_ps(out + (y - y0), _mm_add_ps(x4, _mm_mul_ps(_mm_sub_ps(yc4, y4), slope4)));
+        }
+        y = end;
+#else
+        for (; y < end; ++y) out[y - y0] = ex + ((static_cast<float>(y) + 0.5f) - ey) * slope;
+#endif
+    }
+}
+
 }  // namespace
 
 // A colour made ready for filling spans: what every span of one shape would otherwise work
@@ -86,8 +131,15 @@ void SoftRaster::Clear(Color c) {
 void SoftRaster::FillRows(const Paint& paint) {
     const std::span<const Row> spans(rows.data(), rowCount);
     rowCount = 0;
-    if (tracking)
-        for (const Row& r : spans) MarkRow(r.y, r.x0, r.x1);
+    if (tracking) {
+        if (wordsPerRow == 1) {  // up to 64 pieces a row (2048 pixels): one word, no loop
+            uint64_t* const marks = dirty.data();
+            for (const Row& r : spans)
+                marks[r.y] |= (~0ull >> (63 - static_cast<unsigned>(r.x1 - 1) / kPieceW)) & (~0ull << (static_cast<unsigned>(r.x0) / kPieceW));
+        } else {
+            for (const Row& r : spans) MarkRow(r.y, r.x0, r.x1);
+        }
+    }
     auto row = [this](const Row& r) { return reinterpret_cast<uint32_t*>(px + static_cast<std::ptrdiff_t>(r.y) * pitch) + r.x0; };
     if (coverMode == Cover::behind) {
         for (const Row& r : spans) SpanBehind(row(r), cover + static_cast<std::ptrdiff_t>(r.y) * w + r.x0, r.x1 - r.x0, paint.rgba);
@@ -350,36 +402,43 @@ void SoftRaster::PolygonRows(const Point* p, int n) {
         for (int i = 0; i < n; ++i) TriangleRows(At(p[i]), At(p[next(i)]), c);
         return;
     }
-    // Two walkers down the sides; x on an edge is taken from its upper end, as Triangle does,
-    // so that shapes sharing an edge meet exactly.
-    struct Side {
-        float x, y, slope, until;  // the edge's upper end and slope; it ends at y `until`
-        int to;                    // the corner it runs to
-    };
-    constexpr float kNever = std::numeric_limits<float>::infinity();
-    const Side start{At(p[top]).x, At(p[top]).y, 0.f, At(p[top]).y, top};
-    Side l = start, r = start;
-    auto follow = [&](Side& s, float yc, auto step) {
-        while (s.until <= yc) {
-            const Vec2 a = At(p[s.to]);
-            s.to = step(s.to);
-            const Vec2 b = At(p[s.to]);
-            s.x = a.x;
-            s.y = a.y;
-            s.slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
-            s.until = s.to == bottom ? kNever : b.y;
-        }
-    };
     const int y0 = std::max(0, FirstCentre(At(p[top]).y)), y1 = std::min(h, FirstCentre(At(p[bottom]).y));
     if (y0 >= y1) return;
-    Row* at = MoreRows(y1 - y0);
-    for (int y = y0; y < y1; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        follow(l, yc, next);
-        follow(r, yc, prev);
-        const float xl = l.x + (yc - l.y) * l.slope;
-        const float xr = r.x + (yc - r.y) * r.slope;
-        at = xl < xr ? PutRow(at, y, FirstCentre(xl), FirstCentre(xr)) : PutRow(at, y, FirstCentre(xr), FirstCentre(xl));
+    const int count = y1 - y0;
+    // Each side's x at every row centre, edge by edge, then the rows between them.
+    if (sideXs.size() < 2 * static_cast<std::size_t>(count) + 8) sideXs.resize(2 * static_cast<std::size_t>(count) + 64);
+    float* const left = sideXs.data();
+    float* const right = left + count + 4;
+    SideXs(p, top, bottom, next, y0, y1, left);
+    SideXs(p, top, bottom, prev, y0, y1, right);
+    Row* at = MoreRows(count);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), width = _mm_set1_epi32(w);
+    for (; i + 4 <= count; i += 4) {
+        const __m128 xl = _mm_loadu_ps(left + i), xr = _mm_loadu_ps(right + i);
+        const __m128i cl = FirstCentres(xl), cr = FirstCentres(xr);
+        // Left to right as the sides' x order them (as `xl < xr ? ... : ...` per row).
+        const __m128i lt = _mm_castps_si128(_mm_cmplt_ps(xl, xr));
+        __m128i x0 = _mm_or_si128(_mm_and_si128(lt, cl), _mm_andnot_si128(lt, cr));
+        __m128i x1 = _mm_or_si128(_mm_and_si128(lt, cr), _mm_andnot_si128(lt, cl));
+        x0 = _mm_and_si128(x0, _mm_cmpgt_epi32(x0, zero));  // max(x0, 0)
+        const __m128i inside = _mm_cmplt_epi32(x1, width);
+        x1 = _mm_or_si128(_mm_and_si128(inside, x1), _mm_andnot_si128(inside, width));  // min(x1, w)
+        alignas(16) int a[4], b[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(a), x0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(b), x1);
+        for (int k = 0; k < 4; ++k) {
+            at->y = y0 + i + k;
+            at->x0 = a[k];
+            at->x1 = b[k];
+            at += a[k] < b[k] ? 1 : 0;
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const float xl = left[i], xr = right[i];
+        at = xl < xr ? PutRow(at, y0 + i, FirstCentre(xl), FirstCentre(xr)) : PutRow(at, y0 + i, FirstCentre(xr), FirstCentre(xl));
     }
     KeepRows(at);
 }

@@ -103,6 +103,7 @@ private:
     bool wide = false;  // the processor fills eight pixels at a time (SoftRasterWide)
     int wordsPerRow = 0;
     std::vector<uint64_t> dirty;  // a bit a piece, wordsPerRow words a row
+    std::vector<float> sideXs;    // a polygon's sides' x at every row centre
     std::vector<Row> rows;        // the spans of the shape being filled: the first rowCount
     std::size_t rowCount = 0;
 };

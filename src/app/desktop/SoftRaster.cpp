@@ -414,6 +414,7 @@ void SoftRaster::PolygonRows(const Point* p, int n) {
     Row* at = MoreRows(count);
     int i = 0;
 #if defined(__SSE2__)
+    static_assert(sizeof(Row) == 16);
     const __m128i zero = _mm_setzero_si128(), width = _mm_set1_epi32(w);
     for (; i + 4 <= count; i += 4) {
         const __m128 xl = _mm_loadu_ps(left + i), xr = _mm_loadu_ps(right + i);
@@ -425,15 +426,19 @@ void SoftRaster::PolygonRows(const Point* p, int n) {
         x0 = _mm_and_si128(x0, _mm_cmpgt_epi32(x0, zero));  // max(x0, 0)
         const __m128i inside = _mm_cmplt_epi32(x1, width);
         x1 = _mm_or_si128(_mm_and_si128(inside, x1), _mm_andnot_si128(inside, width));  // min(x1, w)
-        alignas(16) int a[4], b[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(a), x0);
-        _mm_store_si128(reinterpret_cast<__m128i*>(b), x1);
-        for (int k = 0; k < 4; ++k) {
-            at->y = y0 + i + k;
-            at->x0 = a[k];
-            at->x1 = b[k];
-            at += a[k] < b[k] ? 1 : 0;
-        }
+        // Four rows {y, x0, x1, 0}, each stored and kept unless it is empty.
+        const __m128i ys = _mm_add_epi32(_mm_set1_epi32(y0 + i), _mm_set_epi32(3, 2, 1, 0));
+        const __m128i yx01 = _mm_unpacklo_epi32(ys, x0), yx23 = _mm_unpackhi_epi32(ys, x0);
+        const __m128i e01 = _mm_unpacklo_epi32(x1, zero), e23 = _mm_unpackhi_epi32(x1, zero);
+        const int keep = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(x0, x1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi64(yx01, e01));
+        at += keep & 1;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpackhi_epi64(yx01, e01));
+        at += keep >> 1 & 1;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi64(yx23, e23));
+        at += keep >> 2 & 1;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpackhi_epi64(yx23, e23));
+        at += keep >> 3 & 1;
     }
 #endif
     for (; i < count; ++i) {

@@ -59,6 +59,7 @@ public:
     // A span: pixels x0 to x1 (not included) of row y, within the picture.
     struct Row {
         int y, x0, x1;
+        int unused = 0;  // a row is one 16-byte register (PolygonRows stores four at a time)
     };
 
 private:

@@ -18,9 +18,6 @@ void Component::operator delete(void* block, std::size_t size) noexcept { Compon
 
 Component::~Component() { StopAllRoutines(); }
 
-Transform& Component::transform() const { return owner->transform; }
-World& Component::world() const { return owner->world(); }
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner) return {};
     // Forget routines that have ended so the list stays as long as what runs.

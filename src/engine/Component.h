@@ -63,8 +63,9 @@ public:
     }
 
     SceneObject& gameObject() const { return *owner; }
-    Transform& transform() const;
-    World& world() const;
+    // Inline (engine/SceneObject.h): units read them all through every frame.
+    inline Transform& transform() const;
+    inline World& world() const;
     bool HasOwner() const { return owner != nullptr; }
 
     bool enabled = true;

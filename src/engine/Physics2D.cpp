@@ -128,10 +128,15 @@ void EraseListed(std::vector<Collider2D*>& list, Collider2D* c) {
 
 }  // namespace
 
+Physics2D::Physics2D(World& world) : showings(&world.ShowingsCounter()) {}
+
 void Physics2D::Add(Collider2D* c) {
     c->serial = nextSerial++;
     colliders.push_back(c);  // serials only grow, so the lists stay sorted
-    if (c->trigger) triggers.push_back(c);
+    if (c->trigger) {
+        triggers.push_back(c);
+        ForgetTriggerLook();
+    }
 }
 
 void Physics2D::NoteTrigger(Collider2D* c) {
@@ -139,6 +144,7 @@ void Physics2D::NoteTrigger(Collider2D* c) {
     const bool listed = it != triggers.end() && *it == c;
     if (c->trigger && !listed) triggers.insert(it, c);
     else if (!c->trigger && listed) triggers.erase(it);
+    ForgetTriggerLook();
 }
 
 Collider2D* Physics2D::BySerial(uint64_t s) const {
@@ -150,6 +156,7 @@ void Physics2D::Remove(Collider2D* c, bool notify) {
     const uint64_t s = c->serial;
     EraseListed(colliders, c);
     EraseListed(triggers, c);
+    ForgetTriggerLook();
     std::vector<uint64_t> partners;
     std::erase_if(touching, [&](const Pair& p) {
         if (p.a != s && p.b != s) return false;
@@ -197,11 +204,26 @@ RaycastHit2D Physics2D::Raycast(Vec2 p) const {
     return hit;
 }
 
-void Physics2D::Step() {
+bool Physics2D::AnyTriggerTakesPart() {
+    if (noneTookPart && lookedAtShowing == *showings &&
+        std::none_of(disabledTriggers.begin(), disabledTriggers.end(), [](const Collider2D* c) { return c->enabled; }))
+        return false;
+    if (std::any_of(triggers.begin(), triggers.end(), [](const Collider2D* c) { return c->Participates(); })) {
+        noneTookPart = false;
+        return true;
+    }
+    noneTookPart = true;
+    lookedAtShowing = *showings;
+    disabledTriggers.clear();
+    for (const Collider2D* c : triggers)
+        if (!c->enabled) disabledTriggers.push_back(c);
+    return false;
+}
+
+void Physics2D::StepTriggers() {
     // Every pair holds a trigger: with none shown there is nothing to place or compare, and
     // with no pair touching since the last step, nothing ends either.
-    const bool anyTrigger =
-        std::any_of(triggers.begin(), triggers.end(), [](const Collider2D* c) { return c->Participates(); });
+    const bool anyTrigger = AnyTriggerTakesPart();
     if (!anyTrigger && touching.empty()) return;
     live.clear();
     shapes.clear();

@@ -71,7 +71,7 @@ struct RaycastHit2D {
 // Deterministic: colliders are kept in creation order and pairs are checked in that order.
 class Physics2D {
 public:
-    explicit Physics2D(World& world) : world(world) {}
+    explicit Physics2D(World& world);
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
 
@@ -83,7 +83,12 @@ public:
     // Once per frame (World::Frame): finds pairs of colliders on two different objects, at
     // least one a trigger, whose overlap began or ended, and tells both sides (those shown);
     // endings first, then beginnings, each in pair order.
-    void Step();
+    void Step() {
+        // Inline, as most frames of a battle have nothing to do: no trigger was shown at the
+        // last look, nothing has been shown since and no pair is touching.
+        if (noneTookPart && *showings == lookedAtShowing && disabledTriggers.empty() && touching.empty()) return;
+        StepTriggers();
+    }
 
     std::size_t ColliderCount() const { return colliders.size(); }
     std::size_t TouchingPairs() const { return touching.size(); }
@@ -100,8 +105,11 @@ private:
     void NoteTrigger(Collider2D* c);  // c has just become a trigger or stopped being one
     Collider2D* BySerial(uint64_t s) const;
     static void Tell(Collider2D& receiver, Collider2D& other, bool enter);
+    void StepTriggers();
+    bool AnyTriggerTakesPart();
+    void ForgetTriggerLook() { noneTookPart = false; }
 
-    [[maybe_unused]] World& world;
+    const uint64_t* showings;  // World::ShowingsCounter
     std::vector<Collider2D*> colliders;  // by serial
     std::vector<Collider2D*> triggers;   // those of them that are triggers, by serial
     std::vector<Pair> touching;          // sorted
@@ -109,6 +117,12 @@ private:
     std::vector<Collider2D::WorldShape> shapes;
     std::vector<Collider2D*> live;
     uint64_t nextSerial = 1;
+    // A trigger that did not take part at the last look can only start to when an object is
+    // shown or moved in the tree (the world counts those) or when it is enabled; until then
+    // only the disabled ones are looked at again. Any change to the triggers forgets the look.
+    bool noneTookPart = false;
+    uint64_t lookedAtShowing = 0;
+    std::vector<const Collider2D*> disabledTriggers;
 };
 
 }  // namespace tf

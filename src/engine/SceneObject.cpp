@@ -50,16 +50,6 @@ float Transform::worldRotationZ() const {
     return std::atan2(m.m[1], m.m[0]) * 180.f / 3.14159265358979f;
 }
 
-// ---- ObjectRef
-
-ObjectRef::ObjectRef(const SceneObject* o) {
-    if (o) {
-        objects = o->owner;
-        index = o->index;
-        gen = o->gen;
-    }
-}
-
 // ---- SceneObject
 
 namespace {
@@ -68,7 +58,8 @@ namespace {
 constexpr std::size_t kFirstRoom = 4;
 }  // namespace
 
-SceneObject::SceneObject(World& world, std::string&& name) : name(std::move(name)), owner(&world) {
+SceneObject::SceneObject(World& world, std::string&& name)
+    : name(std::move(name)), owner(&world), slotTable(&world) {
     transform.owner = this;
 }
 

@@ -58,7 +58,7 @@ protected:
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(const SceneObject* o);  // NOLINT: implicit from a live object
+    inline ObjectRef(const SceneObject* o);  // NOLINT: implicit from a live object
     SceneObject* Get() const { return objects ? objects->Resolve(index, gen) : nullptr; }  // inline: read everywhere
     SceneObject* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -146,12 +146,14 @@ public:
 private:
     friend class World;
     friend class ObjectRef;
+    friend class Component;
     friend struct Transform;
     void Attach(std::unique_ptr<Component> c);
     // Puts this object last under `newParent` (or among the roots) and nothing else.
     void JoinParent(SceneObject* newParent);
 
     World* owner;
+    const ObjectSlots* slotTable;  // the same world, as references read it
     uint32_t index = 0;
     uint32_t gen = 0;
     uint64_t serial = 0;
@@ -162,6 +164,17 @@ private:
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
 };
+
+inline ObjectRef::ObjectRef(const SceneObject* o) {
+    if (o) {
+        objects = o->slotTable;
+        index = o->index;
+        gen = o->gen;
+    }
+}
+
+inline Transform& Component::transform() const { return owner->transform; }
+inline World& Component::world() const { return owner->world(); }
 
 inline Vec3 Transform::position() const { return owner->parentObj ? PositionUnderParent() : localPosition; }
 

@@ -160,6 +160,12 @@ void World::CollectWaiting(SceneObject& root, std::vector<Component*>& out) {
     }
 }
 
+bool World::TakesUpdate(const Component* c) {
+    // A component joins the update lists as it starts, so every one there has started; a
+    // destroyed one is left as null until the end of the frame.
+    return c && c->enabled && !c->owner->destroyRequested && c->owner->activeInHierarchy();
+}
+
 void World::Frame(double deltaSeconds) {
     time.Step(deltaSeconds);
 
@@ -191,19 +197,14 @@ void World::Frame(double deltaSeconds) {
 
     // Updaters registered during the walk take part from the next frame.
     const std::size_t n = updaters.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updaters[i];
-        if (c && c->started && c->enabled && !c->owner->destroyRequested && c->owner->activeInHierarchy()) c->Update();
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = updaters[i]; TakesUpdate(c)) c->Update();
     scheduler.RunDue();
     tweens.Step();
     physics.Step();
     const std::size_t m = lateUpdaters.size();
-    for (std::size_t i = 0; i < m; ++i) {
-        Component* c = lateUpdaters[i];
-        if (c && c->started && c->enabled && !c->owner->destroyRequested && c->owner->activeInHierarchy())
-            c->LateUpdate();
-    }
+    for (std::size_t i = 0; i < m; ++i)
+        if (Component* c = lateUpdaters[i]; TakesUpdate(c)) c->LateUpdate();
     FlushDestroyed();
     input.EndFrame();
 }

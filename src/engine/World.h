@@ -89,6 +89,9 @@ public:
     // Called at once with every object that SetActive(true) shows (not for one already
     // shown). Listeners see the object; whether it is now seen is activeInHierarchy.
     void AddShownListener(std::function<void(SceneObject&)> listener) { shownListeners.push_back(std::move(listener)); }
+    // Grows whenever an object is shown or moved in the tree: the only ways an object that is
+    // not seen (activeInHierarchy) comes to be seen, other than being made.
+    const uint64_t& ShowingsCounter() const { return showings; }
 
 private:
     friend class SceneObject;
@@ -99,6 +102,7 @@ private:
     void AwakeTree(SceneObject& o);
     void FlushDestroyed();
     void DestroyNow(SceneObject* o);
+    static bool TakesUpdate(const Component* c);
 
     // Objects are made in place in blocks that never move, one place a slot, so that making
     // and destroying them allocates nothing for the object itself once its slot has been
@@ -124,7 +128,9 @@ private:
     std::vector<Component*> waitingDisabled;
     std::vector<ObjectRef> shownObjects;
     std::vector<std::function<void(SceneObject&)>> shownListeners;
+    uint64_t showings = 0;
     void NoteShown(SceneObject* o) {
+        ++showings;
         // Shown and then moved in one go (a pooled copy put under its parent): walking the
         // same object twice in a row would find nothing the second time.
         const ObjectRef r(o);

@@ -136,5 +136,55 @@ TEST_F(Physics2DTest, BecomingATriggerOrCeasingToCountsFromTheNextStep) {
     EXPECT_EQ(world.physics.TouchingPairs(), 0u);
 }
 
+// Frames with no trigger seen skip the pairs; each way a trigger comes to be seen again
+// must count from the next step all the same.
+TEST_F(Physics2DTest, ATriggerOutOfSightCountsFromTheStepAfterItComesBack) {
+    struct Case {
+        const char* how;
+        void (*hide)(SceneObject& cell, SceneObject& holder);
+        void (*show)(SceneObject& cell, SceneObject& holder);
+    };
+    const Case cases[] = {
+        {"shown itself", [](SceneObject& c, SceneObject&) { c.SetActive(false); },
+         [](SceneObject& c, SceneObject&) { c.SetActive(true); }},
+        {"its parent shown", [](SceneObject&, SceneObject& h) { h.SetActive(false); },
+         [](SceneObject&, SceneObject& h) { h.SetActive(true); }},
+        {"moved out from under a hidden parent", [](SceneObject&, SceneObject& h) { h.SetActive(false); },
+         [](SceneObject& c, SceneObject&) { c.SetParent(nullptr); }},
+        {"enabled", [](SceneObject& c, SceneObject&) { c.GetComponent<Collider2D>()->enabled = false; },
+         [](SceneObject& c, SceneObject&) { c.GetComponent<Collider2D>()->enabled = true; }},
+        {"enabled while hidden, then shown",
+         [](SceneObject& c, SceneObject& h) {
+             c.GetComponent<Collider2D>()->enabled = false;
+             h.SetActive(false);
+         },
+         [](SceneObject& c, SceneObject& h) {
+             c.GetComponent<Collider2D>()->enabled = true;
+             h.SetActive(true);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        World w;
+        SceneObject& holder = w.Create("holder");
+        SceneObject& cell = w.Create("cell", &holder);
+        cell.AddComponent<Collider2D>().SetTrigger(true);
+        TriggerLog& log = cell.AddComponent<TriggerLog>();
+        SceneObject& hero = w.Create("hero");
+        hero.transform.localPosition = {0.25f, 0, 0};
+        hero.AddComponent<Collider2D>();
+        k.hide(cell, holder);
+        w.RunFrames(3);
+        // Something else shown meanwhile: still nothing to report.
+        hero.SetActive(false);
+        hero.SetActive(true);
+        w.RunFrames(2);
+        EXPECT_TRUE(log.events.empty());
+        k.show(cell, holder);
+        w.RunFrames(1);
+        EXPECT_EQ(log.events, Events{"enter hero"});
+    }
+}
+
 }  // namespace
 }  // namespace tf

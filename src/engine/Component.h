@@ -63,7 +63,7 @@ public:
     }
 
     SceneObject& gameObject() const { return *owner; }
-    // Inline (engine/SceneObject.h): units read them all through every frame.
+    // Inline (engine/SceneObject.h): read by most components every frame.
     inline Transform& transform() const;
     inline World& world() const;
     bool HasOwner() const { return owner != nullptr; }

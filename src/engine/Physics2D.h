@@ -84,7 +84,7 @@ public:
     // least one a trigger, whose overlap began or ended, and tells both sides (those shown);
     // endings first, then beginnings, each in pair order.
     void Step() {
-        // Inline, as most frames of a battle have nothing to do: no trigger was shown at the
+        // Inline, as most frames have nothing to do here: no trigger was shown at the
         // last look, nothing has been shown since and no pair is touching.
         if (noneTookPart && *showings == lookedAtShowing && disabledTriggers.empty() && touching.empty()) return;
         StepTriggers();

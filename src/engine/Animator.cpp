@@ -4,8 +4,8 @@
 
 namespace tf {
 
-void Animator::Play(const std::string& s) {
-    state = s;
+void Animator::Play(std::string_view s) {
+    state.assign(s.data(), s.size());
     stateTime = 0;
 }
 

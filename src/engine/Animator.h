@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -26,9 +27,10 @@ struct Animator : ComponentOf<Animator> {
         updatesOnlyLooks = true;
     }
     // Starts `state` from its beginning, also when it is already playing.
-    void Play(const std::string& state);
+    // (Views: the callers' names are mostly the constants above, measured where they are written.)
+    void Play(std::string_view state);
     const std::string& CurrentState() const { return state; }
-    bool IsPlaying(const std::string& s) const { return !state.empty() && state == s; }
+    bool IsPlaying(std::string_view s) const { return !state.empty() && state == s; }
     float StateTime() const { return stateTime; }  // seconds into the state, scaled by speed
     // Progress through the state in lengths: 0 at the start, 1 after one pass; looping
     // states count on (2.5 is halfway through the third pass).

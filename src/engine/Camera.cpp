@@ -63,7 +63,7 @@ bool Camera::OnScreenAnew(Vec3 p, const Screen& s) const {
     const Vec3 c = gameObject().transform.position();
     if (!view.key.Fits(c, *this, s)) RefreshView(c, s);
     if (!view.exact) return OnScreenByMapping(p, s);
-    return p.x >= view.left && p.x <= view.right && p.y >= view.bottom && p.y <= view.top;
+    return InView(p);
 }
 
 void Camera::RefreshView(Vec3 c, const Screen& s) const {

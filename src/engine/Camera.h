@@ -41,7 +41,14 @@ struct Camera : ComponentOf<Camera> {
     bool OnScreen(const Vec3& p, const Screen& s) const {
         const SceneObject& o = gameObject();
         if (o.parent() || !view.exact || !view.key.Fits(o.transform.localPosition, *this, s)) return OnScreenAnew(p, s);
-        return p.x >= view.left && p.x <= view.right && p.y >= view.bottom && p.y <= view.top;
+        return InView(p);
+    }
+    // True only when the bounds kept from the last OnScreen fit this view and hold p; false
+    // when p is off them or they do not fit (then ask OnScreen). Calls nothing: a caller's
+    // fast path stays free of calls.
+    bool SurelyOnScreen(const Vec3& p, const Screen& s) const {
+        const SceneObject& o = gameObject();
+        return !o.parent() && view.exact && view.key.Fits(o.transform.localPosition, *this, s) && InView(p);
     }
     bool OnScreenByMapping(Vec3 p, const Screen& s) const {
         const Vec3 q = WorldToScreenPoint(p, s);
@@ -85,6 +92,9 @@ private:
         float left = 0, right = 0, bottom = 0, top = 0;
     };
     static_assert(sizeof(Screen) == 8 && sizeof(Vec3) == 12);
+    bool InView(const Vec3& p) const {
+        return p.x >= view.left && p.x <= view.right && p.y >= view.bottom && p.y <= view.top;
+    }
     bool OnScreenAnew(Vec3 p, const Screen& s) const;
     void RefreshView(Vec3 c, const Screen& s) const;
     mutable View view;

@@ -257,20 +257,23 @@ void HeroLogic::MoveToTarget(const HeroLogic& target) {
 }
 
 void HeroLogic::LateUpdate() {
-    if (!battle || !battle->BattleIsStarted() || !cam || !transformCached) return;
+    if (!battle || !cam || !transformCached) return;
+    // Most units stand on the screen, seen through the view of the last frame: nothing to move.
+    // This path calls nothing, so it costs no saving of registers.
+    const SceneObject& o = gameObject();
+    const Vec3& at = o.transform.localPosition;
+    if (!o.parent() && at.z == at.z && cam->SurelyOnScreen(at, o.world().screen)) return;
+    KeepOnScreen();
+}
+
+void HeroLogic::KeepOnScreen() {
     const SceneObject& o = gameObject();
     const Screen& screen = o.world().screen;
-    // Most units stand on the screen: nothing to move. (A NaN anywhere goes the long way,
-    // which writes the position back as it always has.)
-    if (!o.parent()) {
-        const Vec3& at = o.transform.localPosition;  // read in place: every unit is a root
-        if (at.z == at.z && cam->OnScreen(at, screen)) return;
-        BringOnScreen(at, screen);
-        return;
-    }
-    const Vec3 at = o.transform.position();
+    // A NaN anywhere goes the long way, which writes the position back as it always has. Only
+    // the battle keeps units on the screen once it has started.
+    const Vec3 at = Position();
     if (at.z == at.z && cam->OnScreen(at, screen)) return;
-    BringOnScreen(at, screen);
+    if (battle->BattleIsStarted()) BringOnScreen(at, screen);
 }
 
 void HeroLogic::BringOnScreen(Vec3 at, const Screen& screen) {

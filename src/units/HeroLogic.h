@@ -144,6 +144,8 @@ protected:
     void ApplySideTotals(int d);
 
 private:
+    // The screen clamp's long way: maps the unit afresh and moves it to the edge if it is off.
+    void KeepOnScreen();
     // Moves the unit at `at` (off the screen, or NaN) to the screen's edge.
     void BringOnScreen(Vec3 at, const Screen& screen);
     Routine UnspawnAbility(ObjectRef effect);  // the 2-second removal of SetupAbilityEffect

@@ -7,9 +7,16 @@ namespace tf {
 // Lower and further left is nearer the camera; the dead lie behind the living.
 Routine HeroLogic::SetupZPoz() {
     while (true) {
-        Vec3 p = transform().position();
-        p.z = p.y - 15.f + 0.1f * p.x + (isLife ? 0.f : 1.f);
-        transform().SetPosition(p);
+        SceneObject& o = gameObject();
+        if (o.parent()) {
+            Vec3 p = o.transform.position();
+            p.z = p.y - 15.f + 0.1f * p.x + (isLife ? 0.f : 1.f);
+            o.transform.SetPosition(p);
+        } else {
+            // A root's world position is its own: only its depth changes.
+            Vec3& p = o.transform.localPosition;
+            p.z = p.y - 15.f + 0.1f * p.x + (isLife ? 0.f : 1.f);
+        }
         co_await Wait(0.1);
     }
 }

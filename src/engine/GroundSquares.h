@@ -13,18 +13,20 @@ namespace tf {
 
 // Measures many gaps on the ground plane from one point: SquaresTo(q) is GroundGap(p, q).squares.
 // Where the processor works on pairs, the two differences and the two squares are each one
-// step: the same float differences, the same exact double squares and the same one rounding of
-// their sum (adding is the same in either order), for every input. Target choice measures
-// every candidate with it.
+// step: the same float differences (up to their sign), the same exact double squares and the
+// same one rounding of their sum (adding is the same in either order), for every input.
+// Target choice measures every candidate with it.
 class GroundFrom {
 public:
     explicit GroundFrom(const Vec3& p) : from(Pair(p)) {}
 
 #if defined(TF_GROUND_PAIRS)
     double SquaresTo(const Vec3& q) const {
-        const __m128d wide = _mm_cvtps_pd(_mm_sub_ps(from, Pair(q)));
+        // q - p is exactly the negation of p - q, so its squares are the same.
+        const __m128d wide = _mm_cvtps_pd(_mm_sub_ps(Pair(q), from));
         const __m128d squares = _mm_mul_pd(wide, wide);
-        return _mm_cvtsd_f64(_mm_add_sd(squares, _mm_unpackhi_pd(squares, squares)));
+        const __m128d high = _mm_castsi128_pd(_mm_shuffle_epi32(_mm_castpd_si128(squares), 0xee));
+        return _mm_cvtsd_f64(_mm_add_sd(squares, high));
     }
 
 private:

@@ -42,12 +42,13 @@ __m128i FirstCentres(__m128 x) {
 }
 #endif
 
-// The x of one side of a polygon whose y only grows from its top corner to its bottom one,
-// going round by `step`, at the centre of every row from y0 to y1 (not included), into
-// `out[0]` on; it may write three more. x on an edge is taken from its upper end, as Triangle
-// does, so that shapes sharing an edge meet exactly.
+// The x of one side of a polygon, going round by `step` from its top corner to its bottom one,
+// at the centre of every row from y0 to y1 (not included), into `out[0]` on; it may write
+// three more. x on an edge is taken from its upper end, as Triangle does, so that shapes
+// sharing an edge meet exactly. False (and `out` unfinished) when y does not only grow along
+// the side: then rows would cross the polygon more than once.
 template <class Point, class Step>
-void SideXs(const Point* p, int top, int bottom, Step step, int y0, int y1, float* out) {
+bool SideXs(const Point* p, int top, int bottom, Step step, int y0, int y1, float* out) {
     constexpr float kNever = std::numeric_limits<float>::infinity();
     float ex = At(p[top]).x, ey = At(p[top]).y, slope = 0, until = ey;  // the edge's upper end, slope and end
     int to = top;                                                          // the corner it runs to
@@ -57,6 +58,7 @@ void SideXs(const Point* p, int top, int bottom, Step step, int y0, int y1, floa
             const Vec2 a = At(p[to]);
             to = step(to);
             const Vec2 b = At(p[to]);
+            if (!(b.y >= a.y)) return false;
             ex = a.x;
             ey = a.y;
             slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
@@ -76,6 +78,11 @@ void SideXs(const Point* p, int top, int bottom, Step step, int y0, int y1, floa
         for (; y < end; ++y) out[y - y0] = ex + ((static_cast<float>(y) + 0.5f) - ey) * slope;
 #endif
     }
+    for (int from = to; to != bottom; from = to) {  // the edges below the last row
+        to = step(to);
+        if (!(At(p[to]).y >= At(p[from]).y)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -389,28 +396,35 @@ void SoftRaster::PolygonRows(const Point* p, int n) {
         if (At(p[i]).y > At(p[bottom]).y) bottom = i;
     }
     if (At(p[bottom]).y - At(p[top]).y < 1e-6f) return;
-    // Every row crosses it once when y only grows along both ways from the top to the bottom.
+    // Every row crosses it once when y only grows along both sides from the top to the bottom;
+    // otherwise it is filled as its fan of triangles around its average.
     auto next = [n](int i) { return i + 1 == n ? 0 : i + 1; };
     auto prev = [n](int i) { return i == 0 ? n - 1 : i - 1; };
-    bool monotone = true;
-    for (int i = top; i != bottom && monotone; i = next(i)) monotone = At(p[next(i)]).y >= At(p[i]).y;
-    for (int i = top; i != bottom && monotone; i = prev(i)) monotone = At(p[prev(i)]).y >= At(p[i]).y;
-    if (!monotone) {
+    auto fan = [&] {
         Vec2 c{};
         for (int i = 0; i < n; ++i) c = c + At(p[i]);
         c = c * (1.f / n);
         for (int i = 0; i < n; ++i) TriangleRows(At(p[i]), At(p[next(i)]), c);
+    };
+    const int y0 = std::max(0, FirstCentre(At(p[top]).y)), y1 = std::min(h, FirstCentre(At(p[bottom]).y));
+    if (y0 >= y1) {
+        // No row centre in it. (The fan can still have rows when points are not finite.)
+        bool monotone = true;
+        for (int i = top; i != bottom && monotone; i = next(i)) monotone = At(p[next(i)]).y >= At(p[i]).y;
+        for (int i = top; i != bottom && monotone; i = prev(i)) monotone = At(p[prev(i)]).y >= At(p[i]).y;
+        if (!monotone) fan();
         return;
     }
-    const int y0 = std::max(0, FirstCentre(At(p[top]).y)), y1 = std::min(h, FirstCentre(At(p[bottom]).y));
-    if (y0 >= y1) return;
     const int count = y1 - y0;
-    // Each side's x at every row centre, edge by edge, then the rows between them.
+    // Each side's x at every row centre, edge by edge (finding on the way whether y only grows
+    // along it), then the rows between them.
     if (sideXs.size() < 2 * static_cast<std::size_t>(count) + 8) sideXs.resize(2 * static_cast<std::size_t>(count) + 64);
     float* const left = sideXs.data();
     float* const right = left + count + 4;
-    SideXs(p, top, bottom, next, y0, y1, left);
-    SideXs(p, top, bottom, prev, y0, y1, right);
+    if (!SideXs(p, top, bottom, next, y0, y1, left) || !SideXs(p, top, bottom, prev, y0, y1, right)) {
+        fan();
+        return;
+    }
     Row* at = MoreRows(count);
     int i = 0;
 #if defined(__SSE2__)

@@ -116,13 +116,21 @@ struct [[gnu::packed, gnu::aligned(2)]] WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+// GameTime::ToMicros, with the usual case of a wait (a length above zero) tested first: there
+// the half it adds is +0.5, which needs no sign.
+inline int64_t WaitMicros(double seconds) {
+    const double m = seconds * GameTime::kMicros;
+    if (m > 0.0 && m < GameTime::kNeverAsDouble) return static_cast<int64_t>(m + 0.5);
+    return GameTime::ToMicros(seconds);
+}
+
 // Waits `seconds` of game time (scaled; never elapses while the time scale is 0).
 // A wait of zero or less resumes on the next frame.
-inline WaitAwaiter Wait(double seconds) { return WaitAwaiter::Make(GameTime::ToMicros(seconds), false); }
+inline WaitAwaiter Wait(double seconds) { return WaitAwaiter::Make(WaitMicros(seconds), false); }
 // Waits one frame.
 inline WaitAwaiter NextFrame() { return WaitAwaiter::Make(0, false); }
 // Waits `seconds` of real time, regardless of the time scale.
-inline WaitAwaiter WaitRealtime(double seconds) { return WaitAwaiter::Make(GameTime::ToMicros(seconds), true); }
+inline WaitAwaiter WaitRealtime(double seconds) { return WaitAwaiter::Make(WaitMicros(seconds), true); }
 
 }  // namespace tf
 

@@ -184,11 +184,12 @@ void Scheduler::RunDue() {
 
     // Routines enqueued while this list runs are due from the next frame on, and routines
     // started meanwhile get ranks after all of these (the table may move: index it afresh).
+    // None of these is running when the loop reaches it: the loop resumes one at a time, and
+    // what those start gets a new rank.
     auto resume = [this](uint32_t rank) {
         const Runnable& r = byRank[rank];
-        if (!r.leaf) return;  // ended meanwhile
-        Routine::promise_type& root = RootOf(r);
-        if (!root.running) Resume(rank, root);
+        if (!r.leaf) return;  // ended meanwhile, or a wait of a routine stopped as it ran
+        Resume(rank, RootOf(r));
     };
     // A few routines a frame (a handful of units) are in cache anyway.
     if (n < 4 * kRecordAhead) {

@@ -47,8 +47,9 @@ public:
 
     // Used by the awaitables, with the root of the routine that waits. Inline: every wait of
     // every routine comes through here.
+    // A routine stopped while it runs may still wait once before Resume finishes it: that wait
+    // is kept like any other and skipped when due, as its rank runs nothing any more.
     [[gnu::always_inline]] void EnqueueWait(const Routine::promise_type& root, WaitAwaiter w) {
-        if (root.stopRequested) return;  // Resume() finishes it when control returns
         const int64_t micros = w.micros();
         if (w.realTime()) {
             EnqueueRealTime(root.rank, micros);

@@ -14,6 +14,8 @@ bool WakesLater(const WaitEntry& a, const WaitEntry& b) { return a.wake > b.wake
 
 // ---- Chunks -----------------------------------------------------------------
 
+WaitQueues::WaitQueues() : chunks(1) { chunks[kFullChunk].count = kNearPerChunk; }
+
 uint32_t WaitQueues::TakeChunk() {
     uint32_t c = freeChunks;
     if (c != kNoChunk) {
@@ -118,11 +120,11 @@ void WaitQueues::CollectRing(Ring& r, int64_t now, DueRanks& due) {
 
 // ---- The wheel --------------------------------------------------------------
 
-void WaitQueues::AppendToNewChunk(ChunkList& l, uint32_t rank, uint32_t offset) {
+void WaitQueues::AppendToNewChunk(Bucket& b, uint32_t rank, uint32_t offset) {
     const uint32_t c = TakeChunk();  // may move the chunks: index them afterwards
-    if (l.tail == kNoChunk) l.head = c;
-    else chunks[l.tail].next = c;
-    l.tail = c;
+    if (b.head == kNoChunk) b.head = c;
+    else chunks[b.tail].next = c;
+    b.tail = c;
     Chunk& t = chunks[c];
     t.near[t.count++] = {rank, offset};
 }

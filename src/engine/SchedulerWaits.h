@@ -60,6 +60,8 @@ class WaitQueues {
 public:
     static constexpr std::size_t kMaxRings = 16;
 
+    WaitQueues();
+
     // A wait of `micros` (> 0) by the routine of `rank`, which ends at `wake`. Inline: every
     // wait of every routine comes through here.
     [[gnu::always_inline]] void Push(int64_t micros, int64_t wake, uint32_t rank) {
@@ -67,12 +69,10 @@ public:
         if (bucket - wheelCursor < static_cast<int64_t>(kBuckets)) {
             Bucket& b = wheel[static_cast<std::size_t>(bucket) & (kBuckets - 1)];
             const auto offset = static_cast<uint32_t>(wake & (kBucketSpan - 1));
-            if (b.tail != kNoChunk) {
-                Chunk& t = chunks[b.tail];
-                if (t.count < kNearPerChunk) {
-                    t.near[t.count++] = {rank, offset};
-                    return;
-                }
+            Chunk& t = chunks[b.tail];  // an empty bucket's is kFullChunk
+            if (t.count < kNearPerChunk) {
+                t.near[t.count++] = {rank, offset};
+                return;
             }
             AppendToNewChunk(b, rank, offset);  // by value: nothing goes through memory on the way
             return;
@@ -82,7 +82,7 @@ public:
     // Room for the waits of `routines` routines (each waits once at a time): every chunk
     // but the last of a list is full, and a ring's first may be partly read.
     void Reserve(std::size_t routines) {
-        const std::size_t need = routines / kFarPerChunk + kBuckets + 2 * kMaxRings + 1;
+        const std::size_t need = routines / kFarPerChunk + kBuckets + 2 * kMaxRings + 2;
         if (chunks.capacity() < need) chunks.reserve(need + need / 2);
     }
     // Adds every wait due at `now` to `due` and forgets it. Called once per frame.
@@ -133,9 +133,14 @@ private:
         uint32_t uses = 0;
         uint32_t ring = 0;  // 1 + the ring's index, 0 for none
     };
+    // The first chunk is never handed out and always reads as full: the tail of every empty
+    // bucket, so that a wait tests only whether the tail has room.
+    static constexpr uint32_t kFullChunk = 0;
     // A wheel bucket is a list too, so a bucket that fills up one frame and empties the
     // next hands its room to the others.
-    using Bucket = ChunkList;
+    struct Bucket {
+        uint32_t head = kNoChunk, tail = kFullChunk;
+    };
 
     static constexpr uint32_t kUsesForRing = 8;
     static constexpr uint64_t kIdleRunsBeforeRetire = 600;  // ten seconds at 60 frames a second
@@ -148,7 +153,7 @@ private:
     void CollectRings(int64_t now, DueRanks& due);
     void CollectRing(Ring& r, int64_t now, DueRanks& due);
     void AppendFar(ChunkList& l, const WaitEntry& e);
-    void AppendToNewChunk(ChunkList& l, uint32_t rank, uint32_t offset);
+    void AppendToNewChunk(Bucket& b, uint32_t rank, uint32_t offset);
     void CollectBucket(Bucket& b, int64_t bucket, int64_t now, DueRanks& due);
     uint32_t TakeChunk();
     void FreeChunks(uint32_t first, uint32_t last);  // a list from `first` through `last`

@@ -97,6 +97,7 @@ TEST(GameTimeTest, ToMicrosRoundsHalvesAwayFromZeroForAnyLength) {
     }
     for (double s : lengths) {
         ASSERT_EQ(GameTime::ToMicros(s), rule(s)) << std::hexfloat << s;
+        ASSERT_EQ(WaitMicros(s), rule(s)) << std::hexfloat << s;  // what Wait() converts with
     }
     EXPECT_EQ(GameTime::ToMicros(0.1), 100000);
     EXPECT_EQ(GameTime::ToMicros(-2.5e-6), -3);
